@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds kavro and runs the whole test suite.
+#   scripts/test.sh                     Release build in build/
+#   KAVRO_SANITIZE=1 scripts/test.sh    AddressSanitizer + UBSan build in build-sanitize/
+#   scripts/test.sh --sanitize          the same
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitize="${KAVRO_SANITIZE:-0}"
+if [[ ${1:-} == --sanitize ]]; then
+  sanitize=1
+fi
+
+scripts/setup.sh
+
+if [[ $sanitize == 1 ]]; then
+  build_dir=build-sanitize
+  # Debug information keeps the sanitizer reports readable; any finding fails the test.
+  config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVRO_SANITIZE=ON)
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+else
+  build_dir=build
+  config=(-DCMAKE_BUILD_TYPE=Release)
+fi
+
+cmake -S . -B "$build_dir" "${config[@]}"
+cmake --build "$build_dir" -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure

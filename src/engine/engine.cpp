@@ -1,0 +1,78 @@
+// One call of the engine: run files, input, header, echo, conversion, analysis, end of run.
+//
+// Each step runs only while the run status is 0; the first failure jumps to the end-of-run
+// sequence, which writes the end lines and closes the files whatever the outcome.
+#include "engine/engine.h"
+
+#include "engine/analysis_driver.h"
+#include "engine/pending_stages.h"
+#include "engine/report_header.h"
+#include "engine/run_files.h"
+#include "input/read_input.h"
+#include "input/unit_conversion.h"
+#include "output/plot_records.h"
+
+namespace kavro {
+
+namespace {
+
+// Input error 91: the first line does not identify an input data file of this program.
+void Stop_Not_An_Input_File(RunControl& rc) {
+  constexpr std::string_view layout =
+      R"((/,"**** Input Data Error No. 91 ****",/,/,"Problem:  The first line of the input )"
+      R"(data file does not hold the identification KAVROP7.",/,"Solution: Check that the )"
+      R"(file named in NAMES.DAT is an input data file of this program.",/))";
+  put(rc.messages, layout);
+  put(rc.report, layout);
+  Error_Stop(rc, "INP00091", 191);
+}
+
+void Read_Input(Run& run) {
+  if (!Read_Identification(run.input)) {
+    Stop_Not_An_Input_File(run.rc);
+    return;
+  }
+  Read_Input_Data(run.input, run.data, run.rc);
+  if (failed(run.rc)) return;
+  put(run.rc.messages, R"(("Input of data completed",/))");
+}
+
+// Everything between the run files and the end-of-run sequence.
+void Run_Stages(Run& run, const RunSetup& setup) {
+  RunControl& rc = run.rc;
+  Read_Run_File_Names(run, setup.names_path);
+  if (failed(rc)) return;
+  Open_Run_Files(run);
+  if (failed(rc)) return;
+  Read_Report_Name_List(run, setup.report_names_path);
+  Check_Input_Not_Empty(run);
+  if (failed(rc)) return;
+  Read_Input(run);
+  if (failed(rc)) return;
+  Set_Unit_Labels(run.units, run.data.options.IUNITS);
+  Write_Report_Header(run, setup.now);
+  const AnalysisOptions& opt = run.data.options;
+  Write_Plot_Line1(rc.plot, opt.i_Analysis_Type, opt.IUNITS, opt.b_ComputeKmatrix);
+  Write_Input_Echo(run);
+  if (failed(rc)) return;
+  Convert_Input_Units(run.data);
+  Run_Analysis(run);
+}
+
+}  // namespace
+
+std::int32_t Run_Engine(Run& run, const RunSetup& setup) {
+  Run_Stages(run, setup);
+  const std::int32_t result = End_Of_Run(run.rc);
+  Close_Run_Files(run);
+  return result;
+}
+
+std::tm Local_Time_Now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm now{};
+  localtime_r(&t, &now);
+  return now;
+}
+
+}  // namespace kavro

@@ -1,0 +1,174 @@
+// The files of a run: NAMES.DAT, the moment-curvature file list, the channels, the empty-input test.
+//
+// Messages about NAMES.DAT are written before any file is attached to the report and run message
+// channels; they stay in memory and go to the console when the channels are closed.
+#include "engine/run_files.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace kavro {
+
+namespace {
+
+constexpr std::size_t kNameLength = 256;
+
+struct NameLineError {
+  std::string_view heading;
+  std::string_view text;
+};
+
+// Read errors of the six lines of NAMES.DAT; the status is 203 + line index.
+constexpr NameLineError kNameLineErrors[kNumRunFileNames] = {
+    {"**** Runtime Error No. 3 ****", "The name of the input data file is corrupted."},
+    {"**** Runtime Error No. 4 ****", "The name of the output report file is corrupted."},
+    {"**** Runtime Error No. 5 ****", "The name of the plot output file is corrupted."},
+    {"**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted"},
+    {"**** Runtime Error No. 7 ****", "User name is corrupted"},
+    {"**** Runtime Error No. 8 ****", "User company name is corrupted"},
+};
+
+// Console texts for a blank name among lines 1 to 4.
+constexpr std::string_view kBlankNameTexts[4] = {
+    "Input data filename information corrupted. No analysis was performed.",
+    "Output filename information is corrupted. No analysis was performed.",
+    "Plot output filename information is corrupted. No analysis was performed.",
+    "Run message filename information is corrupted. No analysis performed.",
+};
+
+// Reads one line of at most 256 kept characters. Returns false on a read error; `eof` is set when
+// the file ended before the line (a missing line leaves the name empty).
+bool Read_Name_Line(std::FILE* f, std::string& line, bool& eof) {
+  line.clear();
+  eof = false;
+  int c = 0;
+  bool any = false;
+  while ((c = std::fgetc(f)) != EOF && c != '\n') {
+    any = true;
+    if (line.size() < kNameLength) line += static_cast<char>(c);
+  }
+  if (std::ferror(f)) return false;
+  if (!any && c == EOF) eof = true;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+std::string Trim_Name(const std::string& name) {
+  const std::size_t end = name.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+}
+
+bool Is_Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+// Runtime error 1: a run file that cannot be opened.
+void Stop_File_Not_Opened(Run& run, std::string_view what, const std::string& path) {
+  constexpr std::string_view layout =
+      R"((/,/,"**** Runtime Error No. 1 ****",/,/,"Problem:  The ",A," cannot be opened: ",A,/,)"
+      R"("Solution: Check the file name in NAMES.DAT and the access rights of its folder.",/))";
+  put(run.rc.messages, layout, what, path);
+  put(run.rc.report, layout, what, path);
+  Error_Stop(run.rc, "RUN00001", 201);
+}
+
+}  // namespace
+
+void Read_Run_File_Names(Run& run, const std::string& names_path) {
+  RunControl& rc = run.rc;
+  std::FILE* f = std::fopen(names_path.c_str(), "rb");
+  if (f == nullptr) {
+    put(rc.messages, R"((/,/,"**** Runtime Error No. 2 ****",/,/,)"
+                     R"("Contents of file NAMES.DAT is corrupted."))");
+    Error_Stop(rc, "RUN00002", 202);
+    return;
+  }
+  for (int i = 0; i < kNumRunFileNames; ++i) {
+    bool eof = false;
+    if (!Read_Name_Line(f, run.files.line[i], eof)) {
+      put(rc.messages, R"((/,/,A,/,/,A))", kNameLineErrors[i].heading, kNameLineErrors[i].text);
+      Error_Stop(rc, "RUN00003", 203 + i);
+      std::fclose(f);
+      return;
+    }
+  }
+  std::fclose(f);
+  for (int i = 0; i < 4; ++i) {
+    if (Is_Blank(run.files.line[i])) {
+      put(rc.console, R"(("**** Runtime Error No. 17 ****"))");
+      put(rc.console, R"((A))", "");
+      put(rc.console, R"((A))", kBlankNameTexts[i]);
+      Error_Stop(rc, "RUN00017", 217);
+      return;
+    }
+  }
+}
+
+void Open_Run_Files(Run& run) {
+  RunControl& rc = run.rc;
+  const std::string report = Trim_Name(run.files.report());
+  const std::string plot = Trim_Name(run.files.plot());
+  const std::string messages = Trim_Name(run.files.messages());
+  if (!open_channel(rc.messages, messages)) {
+    Stop_File_Not_Opened(run, "run message file", messages);
+    return;
+  }
+  if (!open_channel(rc.report, report)) {
+    Stop_File_Not_Opened(run, "output report file", report);
+    return;
+  }
+  if (!open_channel(rc.plot, plot)) {
+    Stop_File_Not_Opened(run, "plot output file", plot);
+    return;
+  }
+  const std::string input = Trim_Name(run.files.input());
+  if (!Load_Input_File(run.input, input)) Stop_File_Not_Opened(run, "input data file", input);
+}
+
+void Read_Report_Name_List(Run& run, const std::string& list_path) {
+  run.report_names.names.clear();
+  std::FILE* f = std::fopen(list_path.c_str(), "rb");
+  if (f == nullptr) return;
+  std::string line;
+  bool eof = false;
+  while (Read_Name_Line(f, line, eof) && !eof) run.report_names.names.push_back(line);
+  std::fclose(f);
+  std::remove(list_path.c_str());
+}
+
+void Check_Input_Not_Empty(Run& run) {
+  if (!run.input.content.empty()) return;
+  put(run.rc.messages, R"((//,"**** Input Data Error No. 25 ****",//,)"
+                       R"("Size of input data file is 0 bytes.  No analysis performed.",/))");
+  Error_Stop(run.rc, "INP00025", 125);
+}
+
+void Rewind_Channel(Channel& channel) {
+  channel.line.clear();
+  channel.column = 0;
+  channel.line_open = false;
+  if (channel.file == nullptr) {
+    channel.text.clear();
+    return;
+  }
+  std::fflush(channel.file);
+  std::rewind(channel.file);
+  if (ftruncate(fileno(channel.file), 0) != 0) return;  // keep writing over the old text
+}
+
+void Close_Run_Files(Run& run) {
+  RunControl& rc = run.rc;
+  // Without a run message file (NAMES.DAT unusable) its text is shown on the console.
+  if (rc.messages.file == nullptr && !rc.messages.text.empty()) {
+    end_open_line(rc.messages);
+    if (rc.console.file != nullptr) {
+      std::fwrite(rc.messages.text.data(), 1, rc.messages.text.size(), rc.console.file);
+    } else {
+      rc.console.text += rc.messages.text;
+    }
+  }
+  close_channel(rc.messages);
+  close_channel(rc.report);
+  close_channel(rc.plot);
+  close_channel(rc.console);
+}
+
+}  // namespace kavro

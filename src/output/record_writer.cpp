@@ -1,0 +1,593 @@
+// Record writer: interprets a layout while it writes, without building an item list, so a call
+// costs one pass over the layout text plus the formatting of its values.
+#include "output/record_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace kavro {
+
+namespace {
+
+constexpr int kMaxDepth = 16;   // nesting of parenthesised groups
+constexpr int kMaxWidth = 256;  // field widths and digit counts are clamped to this
+constexpr int kNumberBuf = 768; // holds any double printed with %.*f and at most kMaxWidth decimals
+
+// ---- Writing into the current line ----------------------------------------------------------
+
+// Writes n characters at the current position: columns skipped by X/T become blanks, characters
+// already there are overwritten.
+void place(Channel& ch, const char* s, std::size_t n) {
+  if (n == 0) return;
+  if (ch.column > ch.line.size()) ch.line.resize(ch.column, ' ');
+  const std::size_t over = std::min(n, ch.line.size() - ch.column);
+  ch.line.replace(ch.column, over, s, n);
+  ch.column += n;
+}
+
+void place_repeated(Channel& ch, char c, std::size_t n) {
+  char chunk[64];
+  std::memset(chunk, c, sizeof chunk);
+  while (n > 0) {
+    const std::size_t k = std::min(n, sizeof chunk);
+    place(ch, chunk, k);
+    n -= k;
+  }
+}
+
+// Writes text right-justified in w columns, or w asterisks when it does not fit; w = 0 means
+// "as many columns as the text needs".
+void place_right(Channel& ch, const char* s, int len, int w) {
+  if (w == 0) {
+    place(ch, s, static_cast<std::size_t>(len));
+  } else if (len > w || len < 0) {
+    place_repeated(ch, '*', static_cast<std::size_t>(w));
+  } else {
+    place_repeated(ch, ' ', static_cast<std::size_t>(w - len));
+    place(ch, s, static_cast<std::size_t>(len));
+  }
+}
+
+void place_stars(Channel& ch, int w) {
+  place_repeated(ch, '*', static_cast<std::size_t>(std::max(w, 1)));
+}
+
+// Ends the current line: hands it with its newline to the file or to the in-memory text.
+void finish_line(Channel& ch) {
+  if (ch.file != nullptr) {
+    if (!ch.line.empty()) std::fwrite(ch.line.data(), 1, ch.line.size(), ch.file);
+    std::fputc('\n', ch.file);
+  } else {
+    ch.text.append(ch.line);
+    ch.text.push_back('\n');
+  }
+  ch.line.clear();
+  ch.column = 0;
+}
+
+// ---- Number texts ---------------------------------------------------------------------------
+// Each returns the length of the text written to buf (no padding); the caller justifies it.
+
+// Iw.m: at least m digits (m < 0: no minimum; m = 0 and a zero value: no digits at all).
+int integer_text(char* buf, std::int64_t v, int m) {
+  std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  char digits[24];
+  int nd = 0;
+  while (mag > 0) {
+    digits[nd++] = static_cast<char>('0' + mag % 10);
+    mag /= 10;
+  }
+  if (nd == 0 && m != 0) digits[nd++] = '0';
+  int len = 0;
+  if (v < 0) buf[len++] = '-';
+  for (int k = nd; k < m; ++k) buf[len++] = '0';
+  while (nd > 0) buf[len++] = digits[--nd];
+  return len;
+}
+
+// NaN and infinities in a real field of width w (0: minimal width), right-justified:
+// "NaN"; "Infinity"/"Inf" and "-Infinity"/"-Inf" by the room available.
+void place_infnan(Channel& ch, double x, int w) {
+  const bool nan = std::isnan(x);
+  const bool neg = !nan && std::signbit(x);
+  if (w == 0) w = neg ? 4 : 3;
+  const char* text;
+  if (nan) {
+    text = "NaN";
+  } else if (neg) {
+    text = w >= 9 ? "-Infinity" : "-Inf";
+  } else {
+    text = w >= 8 ? "Infinity" : "Inf";
+  }
+  place_right(ch, text, static_cast<int>(std::strlen(text)), w);
+}
+
+// Fw.d. Rounds the exact binary value to nearest, ties to even (the C library's conversion);
+// the sign of a negative value is kept even when it rounds to zero ("-0.000"). The zero before
+// the point of a magnitude below one is dropped only when the field has no room for it.
+int fixed_text(char* buf, double x, int w, int d) {
+  int len = std::snprintf(buf, kNumberBuf, "%.*f", d, x);
+  if (len < 0 || len >= kNumberBuf - 1) return -1;
+  if (d == 0) buf[len++] = '.';
+  const int lead = buf[0] == '-' ? 1 : 0;
+  const bool optional_zero = d > 0 && buf[lead] == '0' && buf[lead + 1] == '.';
+  if (optional_zero && (w == 0 || len > w)) {
+    std::memmove(buf + lead, buf + lead + 1, static_cast<std::size_t>(len - lead));
+    --len;
+  }
+  return len;
+}
+
+// Exponent part: "E+dd" for two digits, "+ddd" for three (the letter gives way), or with an
+// explicit exponent width e: "E+" and e digits. Returns -1 when the exponent does not fit.
+int exponent_text(char* buf, int exponent, int e) {
+  const char sign = exponent < 0 ? '-' : '+';
+  const int mag = std::abs(exponent);
+  int len = 0;
+  int digits = 0;
+  if (e > 0) {
+    digits = e;
+    if (e < 9) {
+      int limit = 1;
+      for (int k = 0; k < e; ++k) limit *= 10;
+      if (mag >= limit) return -1;
+    }
+    buf[len++] = 'E';
+  } else if (mag <= 99) {
+    digits = 2;
+    buf[len++] = 'E';
+  } else if (mag <= 999) {
+    digits = 3;
+  } else {
+    return -1;
+  }
+  buf[len++] = sign;
+  for (int k = digits - 1, rest = mag; k >= 0; --k, rest /= 10)
+    buf[len + k] = static_cast<char>('0' + rest % 10);
+  return len + digits;
+}
+
+// ESw.d: one nonzero digit (zero for a zero value), the point, d digits, the exponent.
+int scientific_text(char* buf, double x, int d, int e) {
+  const int len = std::snprintf(buf, kNumberBuf, "%.*e", d, x);
+  const char* mark = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(len)));
+  if (mark == nullptr) return -1;
+  int mantissa = static_cast<int>(mark - buf);
+  const int exponent = std::atoi(mark + 1);
+  if (d == 0) buf[mantissa++] = '.';
+  const int tail = exponent_text(buf + mantissa, exponent, e);
+  return tail < 0 ? -1 : mantissa + tail;
+}
+
+// Ew.d: "0." then d significant digits, the exponent one above the scientific one (zero for a
+// zero value). The leading zero is dropped when the field has no room for it.
+int exponential_text(char* buf, double x, int w, int d, int e) {
+  if (d < 1) return -1;
+  char sci[kNumberBuf];
+  const int n = std::snprintf(sci, sizeof sci, "%.*e", d - 1, x);
+  const char* mark = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(n)));
+  if (mark == nullptr) return -1;
+  int exponent = std::atoi(mark + 1);
+  if (x != 0.0) ++exponent;
+  int len = 0;
+  const char* p = sci;
+  if (*p == '-') buf[len++] = *p++;
+  buf[len++] = '0';
+  buf[len++] = '.';
+  for (; p < mark; ++p) {
+    if (*p != '.') buf[len++] = *p;
+  }
+  const int tail = exponent_text(buf + len, exponent, e);
+  if (tail < 0) return -1;
+  len += tail;
+  if (w > 0 && len > w) {
+    const int zero = buf[0] == '-' ? 1 : 0;
+    std::memmove(buf + zero, buf + zero + 1, static_cast<std::size_t>(len - zero - 1));
+    --len;
+  }
+  return len;
+}
+
+// ---- Data edit descriptors ------------------------------------------------------------------
+
+enum class Edit { I, F, E, ES, L, A };
+
+struct Descriptor {
+  Edit edit = Edit::A;
+  int w = 0;  // field width; 0: as wide as needed (I0, F0.d) or the text length (A)
+  int d = -1; // digits after the point; for I the minimum digit count (-1: none given)
+  int e = 0;  // exponent digits for E/ES (0: the default form)
+  bool has_w = false;
+};
+
+bool real_of(const Field& f, double& x) {
+  switch (f.kind) {
+  case Field::Kind::Real:
+    x = f.real;
+    return true;
+  case Field::Kind::Integer:
+    x = static_cast<double>(f.integer);
+    return true;
+  case Field::Kind::Logical:
+    x = f.logical ? 1.0 : 0.0;
+    return true;
+  case Field::Kind::Text:
+    return false;
+  }
+  return false;
+}
+
+// Integer value of a field: a real is truncated toward zero; false when it has no integer value.
+bool integer_of(const Field& f, std::int64_t& v) {
+  switch (f.kind) {
+  case Field::Kind::Integer:
+    v = f.integer;
+    return true;
+  case Field::Kind::Logical:
+    v = f.logical ? 1 : 0;
+    return true;
+  case Field::Kind::Real:
+    if (!(std::fabs(f.real) < 9.2e18)) return false; // also rejects NaN
+    v = static_cast<std::int64_t>(f.real);
+    return true;
+  case Field::Kind::Text:
+    return false;
+  }
+  return false;
+}
+
+void write_value(Channel& ch, const Descriptor& ds, const Field& f) {
+  char buf[kNumberBuf];
+  switch (ds.edit) {
+  case Edit::I: {
+    std::int64_t v = 0;
+    if (!integer_of(f, v)) return place_stars(ch, ds.w);
+    return place_right(ch, buf, integer_text(buf, v, ds.d), ds.w);
+  }
+  case Edit::F:
+  case Edit::E:
+  case Edit::ES: {
+    double x = 0.0;
+    if (!real_of(f, x)) return place_stars(ch, ds.w);
+    if (!std::isfinite(x)) return place_infnan(ch, x, ds.w);
+    const int d = std::max(ds.d, 0);
+    int len = -1;
+    if (ds.edit == Edit::F) {
+      // A magnitude of 10^w or more cannot fit; 10^kMaxWidth bounds the text for F0.d.
+      const int w = ds.w > 0 ? ds.w : kMaxWidth;
+      if (std::fabs(x) < std::pow(10.0, w)) len = fixed_text(buf, x, ds.w, d);
+    } else if (ds.edit == Edit::E) {
+      len = exponential_text(buf, x, ds.w, d, ds.e);
+    } else {
+      len = scientific_text(buf, x, d, ds.e);
+    }
+    if (len < 0) return place_stars(ch, ds.w);
+    return place_right(ch, buf, len, ds.w);
+  }
+  case Edit::L: {
+    bool b = false;
+    if (f.kind == Field::Kind::Logical) {
+      b = f.logical;
+    } else if (f.kind == Field::Kind::Integer) {
+      b = f.integer != 0;
+    } else if (f.kind == Field::Kind::Real) {
+      b = f.real != 0.0;
+    } else {
+      return place_stars(ch, ds.w);
+    }
+    return place_right(ch, b ? "T" : "F", 1, std::max(ds.w, 1));
+  }
+  case Edit::A: {
+    std::string_view text;
+    if (f.kind == Field::Kind::Text) {
+      text = f.text;
+    } else if (f.kind == Field::Kind::Logical) {
+      text = f.logical ? "T" : "F";
+    } else if (f.kind == Field::Kind::Integer) {
+      text = std::string_view(buf, static_cast<std::size_t>(integer_text(buf, f.integer, -1)));
+    } else {
+      const auto r = std::to_chars(buf, buf + sizeof buf, f.real); // shortest exact text
+      text = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    }
+    if (!ds.has_w || ds.w == 0) return place(ch, text.data(), text.size());
+    // Aw: a longer text is cut to its first w characters, a shorter one is padded on the right.
+    const std::size_t w = static_cast<std::size_t>(ds.w);
+    place(ch, text.data(), std::min(text.size(), w));
+    if (text.size() < w) place_repeated(ch, ' ', w - text.size());
+    return;
+  }
+  }
+}
+
+// ---- Layout scanning ------------------------------------------------------------------------
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+void skip_blanks(std::string_view s, std::size_t& pos, std::size_t end) {
+  while (pos < end && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+}
+
+// Reads an unsigned number (blanks between digits are ignored, as in any layout); -1 if none.
+int read_number(std::string_view s, std::size_t& pos, std::size_t end) {
+  skip_blanks(s, pos, end);
+  if (pos >= end || !is_digit(s[pos])) return -1;
+  int v = 0;
+  while (pos < end && is_digit(s[pos])) {
+    v = std::min(v * 10 + (s[pos] - '0'), 1000000);
+    ++pos;
+    skip_blanks(s, pos, end);
+  }
+  return v;
+}
+
+// Position just past the quoted text that starts at `pos` (a doubled quote stays inside).
+std::size_t skip_quoted(std::string_view s, std::size_t pos, std::size_t end) {
+  const char q = s[pos++];
+  while (pos < end) {
+    if (s[pos] == q) {
+      if (pos + 1 < end && s[pos + 1] == q) {
+        pos += 2;
+        continue;
+      }
+      return pos + 1;
+    }
+    ++pos;
+  }
+  return end;
+}
+
+// Writes the quoted text that starts at `pos`, a doubled quote giving one quote character.
+void place_quoted(Channel& ch, std::string_view s, std::size_t pos, std::size_t end) {
+  const char q = s[pos++];
+  std::size_t from = pos;
+  while (pos < end) {
+    if (s[pos] == q) {
+      place(ch, s.data() + from, pos - from);
+      if (pos + 1 < end && s[pos + 1] == q) {
+        from = pos + 1; // the second quote starts the next piece
+        pos += 2;
+        continue;
+      }
+      return;
+    }
+    ++pos;
+  }
+  place(ch, s.data() + from, end - from);
+}
+
+// The layout without its outer parentheses, when it has them.
+void layout_body(std::string_view s, std::size_t& begin, std::size_t& end) {
+  begin = 0;
+  end = s.size();
+  skip_blanks(s, begin, end);
+  while (end > begin && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
+  if (begin >= end || s[begin] != '(' || s[end - 1] != ')') return;
+  int depth = 0;
+  for (std::size_t p = begin; p < end;) {
+    const char c = s[p];
+    if (c == '"' || c == '\'') {
+      p = skip_quoted(s, p, end);
+      continue;
+    }
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) {
+      if (p == end - 1) { // the first parenthesis closes at the very end: it encloses all
+        ++begin;
+        --end;
+      }
+      return;
+    }
+    ++p;
+  }
+}
+
+Descriptor read_descriptor(std::string_view s, std::size_t& pos, std::size_t end, Edit edit) {
+  Descriptor ds;
+  ds.edit = edit;
+  const int w = read_number(s, pos, end);
+  ds.has_w = w >= 0;
+  ds.w = std::min(std::max(w, 0), kMaxWidth);
+  skip_blanks(s, pos, end);
+  if (pos < end && s[pos] == '.') {
+    ++pos;
+    ds.d = std::min(std::max(read_number(s, pos, end), 0), kMaxWidth);
+  }
+  if (edit == Edit::E || edit == Edit::ES) {
+    std::size_t look = pos;
+    skip_blanks(s, look, end);
+    if (look + 1 < end && upper(s[look]) == 'E') {
+      ++look;
+      const int e = read_number(s, look, end);
+      if (e >= 0) {
+        ds.e = std::min(e, 9);
+        pos = look;
+      }
+    }
+  }
+  return ds;
+}
+
+struct Group {
+  std::size_t body; // first position inside the parentheses
+  std::size_t item; // position of the group's repeat count (or its parenthesis)
+  int left;         // repetitions still to do, this one included
+};
+
+} // namespace
+
+// One formatted WRITE. On a line continued after `$`, positions count from where this write
+// started: Tn is column n of this write's part of the line and TL stops at its start, so a write
+// never moves back into what earlier writes produced. A move still pending when a `$` write ends
+// is dropped: the next write continues right after the last character written.
+void put_fields(Channel& channel, std::string_view layout, std::span<const Field> values) {
+  Channel& ch = channel;
+  if (!ch.line_open) {
+    ch.line.clear();
+    ch.column = 0;
+  }
+  std::size_t left_limit = ch.column;
+
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  layout_body(layout, begin, end);
+  const std::string_view s = layout;
+
+  Group stack[kMaxDepth];
+  int depth = 0;
+  int overflow = 0;           // groups nested too deeply: written once, not repeated
+  std::size_t revert = begin; // where the layout starts again when values remain at its end
+  std::size_t next = 0;       // next value to write
+  bool wrote_value = false;   // some value was written since the layout was (re)started
+  bool dollar = false;
+  std::size_t pos = begin;
+
+  auto new_line = [&] {
+    finish_line(ch);
+    left_limit = 0;
+  };
+
+  for (;;) {
+    while (pos < end && (s[pos] == ' ' || s[pos] == '\t' || s[pos] == ',')) ++pos;
+    if (pos >= end) {
+      // End of the layout: with values left, a new line and the layout again from `revert`
+      // (its last top-level group with that group's repeat count, or its start).
+      if (next < values.size() && wrote_value) {
+        new_line();
+        depth = 0;
+        overflow = 0;
+        pos = revert;
+        wrote_value = false;
+        continue;
+      }
+      break;
+    }
+    const std::size_t item = pos;
+    const int count = read_number(s, pos, end);
+    if (pos >= end) break;
+    const char c = upper(s[pos]);
+
+    if (c == '(') {
+      ++pos;
+      if (depth < kMaxDepth) {
+        stack[depth++] = Group{pos, item, std::max(count, 1)};
+      } else {
+        ++overflow;
+      }
+    } else if (c == ')') {
+      ++pos;
+      if (overflow > 0) {
+        --overflow;
+      } else if (depth > 0) {
+        Group& g = stack[depth - 1];
+        if (--g.left > 0) {
+          pos = g.body;
+        } else {
+          --depth;
+          if (depth == 0) revert = g.item;
+        }
+      }
+    } else if (c == '"' || c == '\'') {
+      for (int k = std::max(count, 1); k > 0; --k) place_quoted(ch, s, pos, end);
+      pos = skip_quoted(s, pos, end);
+    } else if (c == '/') {
+      ++pos;
+      for (int k = std::max(count, 1); k > 0; --k) new_line();
+    } else if (c == '$' || c == '\\') { // a backslash is the older spelling of `$`
+      ++pos;
+      dollar = true;
+    } else if (c == ':') {
+      ++pos;
+      if (next >= values.size()) break;
+    } else if (c == 'X') {
+      ++pos;
+      ch.column += static_cast<std::size_t>(count < 0 ? 1 : count);
+    } else if (c == 'T') {
+      ++pos;
+      skip_blanks(s, pos, end);
+      const char how = pos < end ? upper(s[pos]) : ' ';
+      if (how == 'L' || how == 'R') ++pos;
+      const std::size_t n = static_cast<std::size_t>(std::max(read_number(s, pos, end), 0));
+      if (how == 'L') {
+        ch.column = ch.column >= left_limit + n ? ch.column - n : left_limit;
+      } else if (how == 'R') {
+        ch.column += n;
+      } else {
+        ch.column = left_limit + (n > 0 ? n - 1 : 0);
+      }
+    } else if (c == 'I' || c == 'F' || c == 'E' || c == 'L' || c == 'A') {
+      ++pos;
+      Edit edit = Edit::A;
+      if (c == 'I') edit = Edit::I;
+      if (c == 'F') edit = Edit::F;
+      if (c == 'L') edit = Edit::L;
+      if (c == 'E') {
+        edit = Edit::E;
+        skip_blanks(s, pos, end);
+        if (pos < end && upper(s[pos]) == 'S') {
+          edit = Edit::ES;
+          ++pos;
+        }
+      }
+      const Descriptor ds = read_descriptor(s, pos, end, edit);
+      bool done = false;
+      for (int k = std::max(count, 1); k > 0; --k) {
+        if (next >= values.size()) {
+          done = true; // values exhausted: the write ends at this descriptor
+          break;
+        }
+        write_value(ch, ds, values[next++]);
+        wrote_value = true;
+      }
+      if (done) break;
+    } else {
+      // Anything else (a scale factor, sign or blank control, an unknown letter) is skipped
+      // together with its numbers.
+      ++pos;
+      while (pos < end && (is_digit(s[pos]) || s[pos] == '.' || s[pos] == ' ')) ++pos;
+    }
+  }
+
+  if (dollar) {
+    ch.line_open = true;
+    ch.column = ch.line.size();
+  } else {
+    finish_line(ch);
+    ch.line_open = false;
+  }
+}
+
+bool open_channel(Channel& channel, const std::string& path) {
+  if (channel.file != nullptr) close_channel(channel);
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (f == nullptr) return false;
+  channel.file = f;
+  channel.owns_file = true;
+  channel.line.clear();
+  channel.column = 0;
+  channel.line_open = false;
+  return true;
+}
+
+// A channel that does not own its file (the console) keeps it attached and is only flushed.
+void close_channel(Channel& channel) {
+  end_open_line(channel);
+  if (channel.file == nullptr) return;
+  if (channel.owns_file) {
+    std::fclose(channel.file);
+    channel.file = nullptr;
+    channel.owns_file = false;
+  } else {
+    std::fflush(channel.file);
+  }
+}
+
+void end_open_line(Channel& channel) {
+  if (!channel.line_open) return;
+  finish_line(channel);
+  channel.line_open = false;
+}
+
+} // namespace kavro

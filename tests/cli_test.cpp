@@ -1,0 +1,191 @@
+// The kavro program: exit-status rule, command line, and the run folder handling, checked by
+// running the built program in fresh temporary folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_outcome.h"
+
+namespace kavro {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OutcomeCase {
+  std::int32_t result;
+  int exit_status;
+  const char* summary;
+};
+
+TEST(CliOutcome, ExitStatusAndSummaryFollowTheEngineResult) {
+  const OutcomeCase cases[] = {
+      {0, 0, "normal end: report in r.out"},
+      {-355, 0, "normal end (warnings: -355): report in r.out"},
+      {-300, 0, "normal end (warnings: -300): report in r.out"},
+      {101, 2, "input error No. 1: report in r.out"},
+      {191, 2, "input error No. 91: report in r.out"},
+      {199, 2, "input error No. 99: report in r.out"},
+      {201, 3, "runtime error No. 1: report in r.out"},
+      {210, 3, "runtime error No. 10: report in r.out"},
+      {299, 3, "runtime error No. 99: report in r.out"},
+      {99, 3, "fatal status 99: report in r.out"},
+      {100, 3, "fatal status 100: report in r.out"},
+      {200, 3, "fatal status 200: report in r.out"},
+      {300, 3, "fatal status 300: report in r.out"},
+  };
+  for (const OutcomeCase& c : cases) {
+    EXPECT_EQ(Exit_Status_For_Result(c.result), c.exit_status) << c.result;
+    EXPECT_EQ(Summary_Line(c.result, "r.out"), c.summary);
+  }
+  EXPECT_EQ(Summary_Line(202, ""), "runtime error No. 2: no report written");
+}
+
+// --- the program as a subprocess ----------------------------------------------------------------
+
+struct CliResult {
+  int exit_status = -1;
+  std::string out; // standard output only
+};
+
+fs::path Make_Temp_Dir() {
+  std::string pattern = (fs::temp_directory_path() / "kavro-cli-test-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  EXPECT_NE(mkdtemp(buffer.data()), nullptr);
+  return fs::path(buffer.data());
+}
+
+// Runs `kavro ARGS` in `cwd`, with TMPDIR set to `tmp` so that its scratch folder can be watched.
+CliResult Run_Cli(const fs::path& cwd, const std::string& args, const fs::path& tmp) {
+  const std::string command = "cd '" + cwd.string() + "' && TMPDIR='" + tmp.string() + "' '" +
+                              KAVRO_CLI_PATH + "' " + args + " 2>/dev/null";
+  CliResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char chunk[256];
+  while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) result.out += chunk;
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  return result;
+}
+
+void Write_File(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::string Read_File(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::set<std::string> Names_In(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+class CliProgram : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = Make_Temp_Dir();
+    home = root / "home";
+    tmp = root / "tmp";
+    fs::create_directories(home);
+    fs::create_directories(tmp);
+  }
+  void TearDown() override { fs::remove_all(root); }
+  CliResult Run(const std::string& args) { return Run_Cli(home, args, tmp); }
+
+  fs::path root;
+  fs::path home; // the user's working folder
+  fs::path tmp;  // TMPDIR of the program
+};
+
+TEST_F(CliProgram, VersionPrintsTheEngineVersion) {
+  const CliResult r = Run("--version");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.out, "kavro engine 2013-07.001\n");
+}
+
+TEST_F(CliProgram, HelpListsTheSubcommands) {
+  const CliResult r = Run("--help");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(r.out.find("run"), std::string::npos);
+  EXPECT_NE(r.out.find("viz"), std::string::npos);
+}
+
+TEST_F(CliProgram, UsageProblemsExitOneBeforeTheEngineRuns) {
+  Write_File(home / "bad.inp", "XYZ\n");
+  Write_File(home / "same.out", "XYZ\n");
+  std::string deep_dir; // 300 characters of nested folders: too long for NAMES.DAT
+  for (int i = 0; i < 150; ++i) deep_dir += "a/";
+  const std::string cases[] = {
+      "",                  // no subcommand
+      "--bogus",           // unknown option
+      "viz --bogus",       //
+      "run",               // no input
+      "run missing.inp",   // input not there
+      "run .",             // input is a folder
+      "run bad.inp extra", // one input only
+      "run same.out",      // the report would overwrite the input
+      "run bad.inp --out-dir " + deep_dir,
+  };
+  for (const std::string& args : cases) {
+    const CliResult r = Run(args);
+    EXPECT_EQ(r.exit_status, 1) << args;
+    EXPECT_EQ(r.out, "") << args;
+  }
+  EXPECT_EQ(Names_In(home), (std::set<std::string>{"bad.inp", "same.out"}));
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+TEST_F(CliProgram, RunWritesTheThreeFilesIntoOutDirAndNothingElse) {
+  fs::create_directories(home / "in");
+  Write_File(home / "in" / "bad.inp", "XYZ\n");
+  const CliResult r = Run("run in/bad.inp --out-dir out");
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_EQ(r.out, "input error No. 91: report in out/bad.out\n");
+  EXPECT_EQ(Names_In(home / "out"), (std::set<std::string>{"bad.out", "bad.plt", "bad.msg"}));
+  EXPECT_EQ(Names_In(home / "in"), std::set<std::string>{"bad.inp"});
+  EXPECT_EQ(Names_In(home), (std::set<std::string>{"in", "out"}));
+  EXPECT_TRUE(fs::is_empty(tmp)) << "scratch folder left behind";
+}
+
+TEST_F(CliProgram, RunLeavesTheUsersNamesFileUntouched) {
+  Write_File(home / "bad.inp", "XYZ\n");
+  Write_File(home / "NAMES.DAT", "front end's own\n");
+  const CliResult r = Run("run bad.inp");
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_EQ(r.out, "input error No. 91: report in bad.out\n");
+  EXPECT_EQ(Read_File(home / "NAMES.DAT"), "front end's own\n");
+  EXPECT_EQ(Names_In(home),
+            (std::set<std::string>{"NAMES.DAT", "bad.inp", "bad.out", "bad.plt", "bad.msg"}));
+}
+
+TEST_F(CliProgram, VizWithoutNamesFileIsARuntimeError) {
+  const CliResult r = Run("viz");
+  EXPECT_EQ(r.exit_status, 3);
+  EXPECT_EQ(r.out, "runtime error No. 2: no report written\n");
+}
+
+TEST_F(CliProgram, VizRunsTheFilesNamedInNamesFile) {
+  Write_File(home / "bad.inp", "XYZ\n");
+  Write_File(home / "NAMES.DAT", "bad.inp\nr.out\nr.plt\nr.msg\nuser\ncompany\n");
+  const CliResult r = Run("viz");
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_EQ(r.out, "input error No. 91: report in r.out\n");
+  EXPECT_TRUE(fs::exists(home / "r.out"));
+}
+
+} // namespace
+} // namespace kavro
