@@ -86,18 +86,18 @@ TEST(CircularCage, RuntimeErrorsWriteTheirBlockAndStatus) {
     double D, cover, db;
     int bundles, per_bundle;
     int status;
-    std::vector<int> errors;  // in the order their blocks are written
+    std::vector<int> errors; // in the order their blocks are written
   };
   const Case cases[] = {
-      {1.0, 0.1, 2.0, 4, 1, 239, {39}},            // bar wider than the pile
-      {-2.0, 0.1, -3.0, 4, 1, 240, {40}},          // negative pile diameter
-      {0.0, 0.1, 0.0, 4, 1, 240, {40}},            // zero pile diameter
-      {36.0, 0.0, 1.0, 4, 1, 241, {41}},           // zero cover counts as below zero
-      {36.0, 3.0, 1.0, 0, 1, 242, {42}},           // no bundle
-      {36.0, 3.0, 1.0, 301, 1, 242, {42}},         // more bundles than bars in the table
-      {36.0, 3.0, 1.0, 4, 4, 243, {43}},           // four bars in a bundle
-      {10.0, 5.0, 1.0, 4, 1, 244, {44}},           // cover leaves no cage radius
-      {36.0, -1.0, 1.0, 0, 0, 243, {41, 42, 43}},  // 41 to 43 are all reported
+      {1.0, 0.1, 2.0, 4, 1, 239, {39}},           // bar wider than the pile
+      {-2.0, 0.1, -3.0, 4, 1, 240, {40}},         // negative pile diameter
+      {0.0, 0.1, 0.0, 4, 1, 240, {40}},           // zero pile diameter
+      {36.0, 0.0, 1.0, 4, 1, 241, {41}},          // zero cover counts as below zero
+      {36.0, 3.0, 1.0, 0, 1, 242, {42}},          // no bundle
+      {36.0, 3.0, 1.0, 301, 1, 242, {42}},        // more bundles than bars in the table
+      {36.0, 3.0, 1.0, 4, 4, 243, {43}},          // four bars in a bundle
+      {10.0, 5.0, 1.0, 4, 1, 244, {44}},          // cover leaves no cage radius
+      {36.0, -1.0, 1.0, 0, 0, 243, {41, 42, 43}}, // 41 to 43 are all reported
   };
   const char* detail[] = {
       "          Rebar diameter is greater than pile diameter.",
@@ -151,10 +151,10 @@ TEST(SquareStrands, CornerAndSideVariantsForEachRemainder) {
     std::array<double, kMaxStrands + 1> y{};
     Calculate_Square_Strand_Positions(tc.variant, x, y, 12.0, 2.0, 0.5, tc.n);
     for (int i = 1; i <= tc.n; ++i) {
-      EXPECT_NEAR(x[i], tc.xy[i - 1][0], 1e-12) << "variant " << tc.variant << " n " << tc.n
-                                               << " strand " << i;
-      EXPECT_NEAR(y[i], tc.xy[i - 1][1], 1e-12) << "variant " << tc.variant << " n " << tc.n
-                                               << " strand " << i;
+      EXPECT_NEAR(x[i], tc.xy[i - 1][0], 1e-12)
+          << "variant " << tc.variant << " n " << tc.n << " strand " << i;
+      EXPECT_NEAR(y[i], tc.xy[i - 1][1], 1e-12)
+          << "variant " << tc.variant << " n " << tc.n << " strand " << i;
     }
   }
 }
@@ -191,7 +191,7 @@ TEST(StrandTable, SizesStrengthsAndModuli) {
   }
 }
 
-BarRows Bars(std::vector<std::array<double, 4>> rows) {  // x, y, diameter, area
+BarRows Bars(std::vector<std::array<double, 4>> rows) { // x, y, diameter, area
   BarRows b;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     b.x[i + 1] = rows[i][0];
@@ -260,5 +260,5 @@ TEST(BarPositionsReport, ListsBarsNoteAndSpacing) {
   EXPECT_EQ(si.report.text.find("Minimum spacing"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace kavro
+} // namespace
+} // namespace kavro

@@ -61,8 +61,16 @@ const Lines kNoRebar = {"No rebar"};
 
 Lines Circle_Cage(const std::string& bundles, const std::string& per_bundle,
                   const std::string& cover, const std::string& offset) {
-  return {"Rebar Arrangement Not Same As Section Above", "Rebar in circle", "60000", "29000000",
-          bundles, per_bundle, "1", "0.79", cover, offset};
+  return {"Rebar Arrangement Not Same As Section Above",
+          "Rebar in circle",
+          "60000",
+          "29000000",
+          bundles,
+          per_bundle,
+          "1",
+          "0.79",
+          cover,
+          offset};
 }
 
 TEST(SectionInput, TwoSectionsStackAlongThePileAndConvertFromFeet) {
@@ -91,15 +99,14 @@ TEST(SectionInput, TwoSectionsStackAlongThePileAndConvertFromFeet) {
   EXPECT_EQ(r->section(2).SectionLength, 240.0);
   EXPECT_EQ(r->section(2).SectionTop, 120.0);
   EXPECT_EQ(r->section(2).SectionBottom, 360.0);
-  EXPECT_EQ(r->section(1).SectionDiameter, 36.0);  // section dimensions are already in inches
+  EXPECT_EQ(r->section(1).SectionDiameter, 36.0); // section dimensions are already in inches
 
-  EXPECT_EQ(r->rc.messages.text,
-            "Reading section properties for Section 1\n"
-            "Reading concrete property data for Section 1\n"
-            "Reading rebar property data for Section 1\n"
-            "Reading section properties for Section 2\n"
-            "Reading concrete property data for Section 2\n"
-            "Reading rebar property data for Section 2\n");
+  EXPECT_EQ(r->rc.messages.text, "Reading section properties for Section 1\n"
+                                 "Reading concrete property data for Section 1\n"
+                                 "Reading rebar property data for Section 1\n"
+                                 "Reading section properties for Section 2\n"
+                                 "Reading concrete property data for Section 2\n"
+                                 "Reading rebar property data for Section 2\n");
 }
 
 TEST(SectionInput, SIDimensionsAreReadInMillimetresAndNotConvertedAfterwards) {
@@ -175,8 +182,16 @@ TEST(SectionInput, UserCurvesReadTwoLinesPerPoint) {
 }
 
 TEST(SectionInput, NoRebarEndsTheSubBlockAndSameAsAboveStillReadsTheBars) {
-  const Lines same = {"Rebar Arrangement Same As Section Above", "Rebar in circle", "60000",
-                      "29000000", "8", "1", "1", "0.79", "3", "0"};
+  const Lines same = {"Rebar Arrangement Same As Section Above",
+                      "Rebar in circle",
+                      "60000",
+                      "29000000",
+                      "8",
+                      "1",
+                      "1",
+                      "0.79",
+                      "3",
+                      "0"};
   const Lines block = Lines{"2"} + Section(1, "1", {"10", "36"}) + kConcrete + kNoRebar +
                       Section(2, "1", {"10", "36"}) + kConcrete + same;
   auto r = Read_Block(block);
@@ -188,8 +203,8 @@ TEST(SectionInput, NoRebarEndsTheSubBlockAndSameAsAboveStillReadsTheBars) {
 }
 
 TEST(SectionInput, CircularCageOfPairsIsShiftedByTheCageOffset) {
-  const Lines block = Lines{"1"} + Section(1, "1", {"10", "36"}) + kConcrete +
-                      Circle_Cage("6", "2", "3", "2");
+  const Lines block =
+      Lines{"1"} + Section(1, "1", {"10", "36"}) + kConcrete + Circle_Cage("6", "2", "3", "2");
   auto r = Read_Block(block);
   ASSERT_EQ(r->rc.status, 0) << r->rc.report.text;
   const PileSectionRecord& s = r->section(1);
@@ -206,8 +221,13 @@ TEST(SectionInput, CircularCageOfPairsIsShiftedByTheCageOffset) {
 }
 
 TEST(SectionInput, EnteredBarsAndConcreteCurveInSI) {
-  const Lines concrete = {"27600", "19", "Override concrete tensile strength", "3000",
-                          "Input stress-strain curve for concrete", "2", "1 0.001 15000",
+  const Lines concrete = {"27600",
+                          "19",
+                          "Override concrete tensile strength",
+                          "3000",
+                          "Input stress-strain curve for concrete",
+                          "2",
+                          "1 0.001 15000",
                           "2, 0.002, 27600"};
   const Lines bars = {"Rebar Arrangement Not Same As Section Above",
                       "Rebar in noncircular pattern",
@@ -216,8 +236,8 @@ TEST(SectionInput, EnteredBarsAndConcreteCurveInSI) {
                       "2",
                       "1 8 25 500 -200 150",
                       "7 8 25 500 200 -150"};
-  auto r = Read_Block(Lines{"1"} + Section(1, "0", {"10", "600", "450"}) + concrete + bars,
-                      kUnitsSI);
+  auto r =
+      Read_Block(Lines{"1"} + Section(1, "0", {"10", "600", "450"}) + concrete + bars, kUnitsSI);
   ASSERT_EQ(r->rc.status, 0) << r->rc.report.text;
   const PileSectionRecord& s = r->section(1);
   EXPECT_FALSE(s.b_DefaultTensileStrength);
@@ -246,21 +266,21 @@ TEST(SectionInput, StrandsFromTheTableAutopositionedOrEntered) {
   EXPECT_EQ(s.StrandFpu, 270000.0);
   EXPECT_EQ(s.RebarModulus, 28.0e6);
   EXPECT_EQ(s.BarTable.area[8], static_cast<double>(0.153f));
-  const double half = (14.0 - 0.5) / 2 - 2;  // 4.75
+  const double half = (14.0 - 0.5) / 2 - 2; // 4.75
   EXPECT_EQ(s.BarTable.x[1], -half);
   EXPECT_EQ(s.BarTable.y[1], -half);
   EXPECT_EQ(s.BarTable.x[2], 0.0);
   EXPECT_EQ(s.BarTable.y[5], half);
 
-  const Lines entered = {"Manually-positioned strands", "5", "2", "100", "0.1",
-                         "1 0 -5 0", "2 4 5 0"};
+  const Lines entered = {
+      "Manually-positioned strands", "5", "2", "100", "0.1", "1 0 -5 0", "2 4 5 0"};
   auto m = Read_Block(Lines{"1"} + Section(1, "5", {"40", "16"}) + kConcrete + entered);
   ASSERT_EQ(m->rc.status, 0) << m->rc.report.text;
   const PileSectionRecord& d = m->section(1);
   EXPECT_FALSE(d.b_AutopositionStrands);
   EXPECT_EQ(d.BarTable.diameter[1], 0.625);
   EXPECT_EQ(d.BarTable.diameter[2], 1.25);
-  EXPECT_EQ(d.StrandFpu, 160000.0);  // the grade of the last strand set
+  EXPECT_EQ(d.StrandFpu, 160000.0); // the grade of the last strand set
   EXPECT_EQ(d.BarTable.x[2], 5.0);
 }
 
@@ -275,11 +295,19 @@ TEST(SectionInput, ElasticShapesSetTheWidthThatTheSoilSees) {
       // strong-axis H-pile: flange width; weak-axis: section depth; bottom values = top values
       {"11", "4", {"29000000", "10.2", "9.7", "0.42", "0.42", "15.5", "271"}, 10.2, 10.2, 0},
       {"11", "5", {"29000000", "10.2", "9.7", "0.42", "0.42", "15.5", "271"}, 9.7, 9.7, 0},
-      {"12", "4", {"29000000", "2.0e6", "10.2", "9.7", "0.42", "0.42", "15.5", "271"}, 10.2, 10.2,
+      {"12",
+       "4",
+       {"29000000", "2.0e6", "10.2", "9.7", "0.42", "0.42", "15.5", "271"},
+       10.2,
+       10.2,
        0},
       {"11", "1", {"3.0e6", "12", "10", "14", "13", "168", "130", "2744", "1830"}, 12, 10, 0},
-      {"12", "6", {"1.5e6", "1.0e6", "8.0e5", "12", "10", "113", "78.5", "1018", "491", "30"},
-       30, 30, 12},
+      {"12",
+       "6",
+       {"1.5e6", "1.0e6", "8.0e5", "12", "10", "113", "78.5", "1018", "491", "30"},
+       30,
+       30,
+       12},
   };
   for (const Case& tc : cases) {
     auto r = Read_Block(Lines{"1"} + Section(1, tc.type, {"20"}) + Lines{tc.shape} + tc.lines);
@@ -369,34 +397,41 @@ TEST(SectionInput, InputErrorsOfTheBlock) {
       {"unknown strand size",
        Lines{"1"} + Section(1, "7", {"40", "14", "0"}) + kConcrete +
            Lines{"Autoposition strands", "2", "5", "8", "200000", "0.2", "2", "1"},
-       195, "\nINPUT ERROR - Unrecognized strand type 2 or size code 5 for strand no. 1 of Section 1\n"},
+       195,
+       "\nINPUT ERROR - Unrecognized strand type 2 or size code 5 for strand no. 1 of Section 1\n"},
       {"user curve with one point at zero moment",
        Lines{"1"} + Section(1, "13", {"10", "24"}) + Lines{"1", "0", "1", "0", "1000"}, 195,
        "\nINPUT ERROR - Nonlinear EI curve 1 of Section 1 has a single point at zero moment\n"},
-      {"zero stiffness", Lines{"1"} + Section(1, "13", {"10", "24"}) +
-           Lines{"1", "0", "2", "10", "1000", "20", "0"}, 195,
+      {"zero stiffness",
+       Lines{"1"} + Section(1, "13", {"10", "24"}) + Lines{"1", "0", "2", "10", "1000", "20", "0"},
+       195,
        "\nINPUT ERROR - Bending stiffness undefined at point 2 of nonlinear EI curve 1 of "
        "Section 1\n"},
-      {"zero curvature under a moment", Lines{"1"} + Section(1, "-13", {"10", "24"}) +
-           Lines{"1", "0", "2", "10", "0", "20", "0.01"}, 195,
+      {"zero curvature under a moment",
+       Lines{"1"} + Section(1, "-13", {"10", "24"}) + Lines{"1", "0", "2", "10", "0", "20", "0.01"},
+       195,
        "\nINPUT ERROR - Bending stiffness undefined at point 1 of nonlinear EI curve 1 of "
        "Section 1\n"},
       {"21 sections", Lines{"21"}, 195, "The number of pile sections = 21"},
       {"301 bars", Lines{"1"} + shaft + kConcrete + not_same + many_bars, 195,
        "The number of bars in a section = 301"},
-      {"circular cage over the bar table", Lines{"1"} + shaft + kConcrete +
-           Circle_Cage("101", "3", "3", "0"), 195, "The number of bars in a section = 303"},
-      {"151 strands", Lines{"1"} + Section(1, "5", {"40", "16"}) + kConcrete +
-           Lines{"Manually-positioned strands", "1", "151"}, 195,
-       "The number of strands in a section = 151"},
+      {"circular cage over the bar table",
+       Lines{"1"} + shaft + kConcrete + Circle_Cage("101", "3", "3", "0"), 195,
+       "The number of bars in a section = 303"},
+      {"151 strands",
+       Lines{"1"} + Section(1, "5", {"40", "16"}) + kConcrete +
+           Lines{"Manually-positioned strands", "1", "151"},
+       195, "The number of strands in a section = 151"},
       {"100 concrete curve points", Lines{"1"} + shaft + concrete_head + curve_head + Lines{"100"},
        195, "The number of points of the concrete stress-strain curve = 100"},
       {"101 user curves", Lines{"1"} + Section(1, "13", {"10", "24"}) + Lines{"101"}, 195,
        "The number of nonlinear EI curves of a section = 101"},
-      {"151 user curve points", Lines{"1"} + Section(1, "13", {"10", "24"}) + Lines{"1", "0", "151"},
-       195, "The number of points of a nonlinear EI curve = 151"},
-      {"zero cover of a circular cage", Lines{"1"} + shaft + kConcrete + Circle_Cage("8", "1", "0", "0"),
-       241, "**** RUNTIME ERROR NO. 41 ****\n"},
+      {"151 user curve points",
+       Lines{"1"} + Section(1, "13", {"10", "24"}) + Lines{"1", "0", "151"}, 195,
+       "The number of points of a nonlinear EI curve = 151"},
+      {"zero cover of a circular cage",
+       Lines{"1"} + shaft + kConcrete + Circle_Cage("8", "1", "0", "0"), 241,
+       "**** RUNTIME ERROR NO. 41 ****\n"},
       {"end of file in the concrete sub-block", Lines{"1"} + Section(1, "1", {"10", "36"}), 190,
        "ended where the concrete compressive strength was expected"},
       {"garbled diameter", Lines{"1"} + Section(1, "1", {"10", "thirty"}), 190,
@@ -405,8 +440,8 @@ TEST(SectionInput, InputErrorsOfTheBlock) {
   for (const Case& tc : cases) {
     auto r = Read_Block(tc.block);
     EXPECT_EQ(r->rc.status, tc.status) << tc.name << "\n" << r->rc.report.text;
-    EXPECT_NE(r->rc.report.text.find(tc.message), std::string::npos)
-        << tc.name << "\n" << r->rc.report.text;
+    EXPECT_NE(r->rc.report.text.find(tc.message), std::string::npos) << tc.name << "\n"
+                                                                     << r->rc.report.text;
   }
 }
 
@@ -414,17 +449,28 @@ TEST(SectionInput, EveryTruncationOfAValidBlockIsAnInputError) {
   const Lines block =
       Lines{"9"} + Section(1, "1", {"10", "36"}) + kConcrete + Circle_Cage("6", "2", "3", "1") +
       Section(2, "0", {"10", "24", "18"}) +
-      Lines{"4000", "0.75", "Override concrete tensile strength", "400",
-            "Input stress-strain curve for concrete", "2", "1 0.001 3000", "2 0.002 4000",
-            "Rebar Arrangement Same As Section Above", "Rebar in noncircular pattern", "60000",
-            "29000000", "2", "1 8 1 0.79 -8 -8", "2 8 1 0.79 8 8"} +
+      Lines{"4000",
+            "0.75",
+            "Override concrete tensile strength",
+            "400",
+            "Input stress-strain curve for concrete",
+            "2",
+            "1 0.001 3000",
+            "2 0.002 4000",
+            "Rebar Arrangement Same As Section Above",
+            "Rebar in noncircular pattern",
+            "60000",
+            "29000000",
+            "2",
+            "1 8 1 0.79 -8 -8",
+            "2 8 1 0.79 8 8"} +
       Section(3, "8", {"10", "18", "6", "1"}) + kConcrete +
       Lines{"Autoposition strands", "1", "3", "8", "200000", "0.2", "2", "2"} +
       Section(4, "6", {"10", "24", "12"}) + kConcrete +
       Lines{"Manually-positioned strands", "0", "2", "100", "0.1", "1 2 -8 0", "2 2 8 0"} +
-      Section(5, "4", {"10", "24", "0.5", "36000", "29000000"}) +
-      Section(6, "12", {"10"}) + Lines{"3", "29000000", "1.0e6", "9.0e5", "24", "24", "0.5",
-                                      "0.5", "36.9", "36.9", "2500", "2500"} +
+      Section(5, "4", {"10", "24", "0.5", "36000", "29000000"}) + Section(6, "12", {"10"}) +
+      Lines{"3",   "29000000", "1.0e6", "9.0e5", "24",   "24",
+            "0.5", "0.5",      "36.9",  "36.9",  "2500", "2500"} +
       Section(7, "-3", {"10", "48", "0.5", "36000", "29000000", "20", "0.5", "36000", "29000000"}) +
       kConcrete + kNoRebar + Section(8, "-13", {"10", "24"}) +
       Lines{"1", "0", "2", "0", "0", "100", "0.001"} + Section(9, "14", {"10"});
@@ -441,5 +487,5 @@ TEST(SectionInput, EveryTruncationOfAValidBlockIsAnInputError) {
   }
 }
 
-}  // namespace
-}  // namespace kavro
+} // namespace
+} // namespace kavro

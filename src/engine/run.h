@@ -12,7 +12,11 @@
 #include "engine/run_control.h"
 #include "input/line_reader.h"
 #include "input/problem_data.h"
+#include "output/load_case_summary.h"
 #include "output/unit_labels.h"
+#include "section/moment_curvature_table.h"
+#include "soil/soil_state.h"
+#include "solver/node_arrays.h"
 
 namespace kavro {
 
@@ -49,6 +53,10 @@ struct Run {
   ProblemData data;
   UnitLabels units;
   DriverState driver;
+  NodeArrays nodes;
+  MomentCurvatureTable mct;
+  SoilState soil;
+  ResultsState results;
 };
 
 }  // namespace kavro

@@ -25,8 +25,8 @@ inline constexpr int kMaxPropertyPoints = 2 * kMaxSections;
 inline constexpr int kMaxBars = 300;
 inline constexpr int kMaxStrands = 150;
 inline constexpr int kMaxConcreteCurvePoints = 99;
-inline constexpr int kMaxUserEICurves = 100;   // axial thrusts of a user-defined EI section
-inline constexpr int kMaxUserEIPoints = 150;   // points of one user-defined EI curve
+inline constexpr int kMaxUserEICurves = 100; // axial thrusts of a user-defined EI section
+inline constexpr int kMaxUserEIPoints = 150; // points of one user-defined EI curve
 
 // Section type codes as stored (-3 is stored as 3, -13 as 13).
 enum SectionTypeCode : std::int32_t {
@@ -59,7 +59,7 @@ enum ElasticShapeCode : std::int32_t {
 
 // Bars or strands of one section in the section frame (origin at the centre, y upward).
 struct BarRows {
-  std::array<std::int32_t, kMaxBars + 1> size{};  // size number of a bar, size code of a strand
+  std::array<std::int32_t, kMaxBars + 1> size{}; // size number of a bar, size code of a strand
   std::array<double, kMaxBars + 1> diameter{};
   std::array<double, kMaxBars + 1> area{};
   std::array<double, kMaxBars + 1> x{};
@@ -70,8 +70,8 @@ struct BarRows {
 // section analysis.
 struct ConcreteCurvePoints {
   std::int32_t i_NumPoints = 0;
-  std::array<double, kMaxConcreteCurvePoints + 1> strain{};  // first value of each point
-  std::array<double, kMaxConcreteCurvePoints + 1> stress{};  // second value of each point
+  std::array<double, kMaxConcreteCurvePoints + 1> strain{}; // first value of each point
+  std::array<double, kMaxConcreteCurvePoints + 1> stress{}; // second value of each point
 };
 
 // Moment against bending stiffness at one axial thrust; one of the last two columns was entered,
@@ -125,15 +125,15 @@ struct PileSectionRecord {
   bool b_RebarSameAsAbove = false;
   bool b_BarPositionsComputed = false;
   double RebarYieldStress = 0.0;
-  double RebarModulus = 0.0;  // for prestressed sections: the strand modulus of the strand table
+  double RebarModulus = 0.0; // for prestressed sections: the strand modulus of the strand table
   std::int32_t i_NumBarBundles = 0;
   std::int32_t i_BarsPerBundle = 0;
   std::int32_t NumBars = 0;
   double BarDiameter = 0.0;
   double BarArea = 0.0;
   double CoverThickness = 0.0;
-  double CageOffset = 0.0;  // centre of the bar cage above the centre of the pile
-  BarRows BarTable;         // bars, or strands of a prestressed section
+  double CageOffset = 0.0; // centre of the bar cage above the centre of the pile
+  BarRows BarTable;        // bars, or strands of a prestressed section
 
   // Prestressing strands.
   bool b_AutopositionStrands = false;
@@ -143,10 +143,10 @@ struct PileSectionRecord {
   double InitialPrestressForce = 0.0;
   double PrestressLossFraction = 0.0;
   double StrandCover = 0.0;
-  std::int32_t i_StrandPattern = 0;  // 0 circle, 1 and 2 the two square layouts
+  std::int32_t i_StrandPattern = 0; // 0 circle, 1 and 2 the two square layouts
   double StrandDiameter = 0.0;
   double StrandArea = 0.0;
-  double StrandFpu = 0.0;  // psi in every unit system
+  double StrandFpu = 0.0; // psi in every unit system
 
   // Elastic and elastic-plastic sections.
   std::int32_t i_ElasticShape = 0;
@@ -176,10 +176,10 @@ struct PileSectionRecord {
 // Width and bending properties at the tops and bottoms of the sections, interpolated in depth by
 // the pile model.
 struct PropertyProfilePoints {
-  std::int32_t i_NumPropertyPoints = 0;  // 2 per section
-  std::array<double, kMaxPropertyPoints + 1> Depth{};      // below the pile head
-  std::array<double, kMaxPropertyPoints + 1> Diameter{};   // width that the soil sees
-  std::array<double, kMaxPropertyPoints + 1> PoleWidth{};  // embedded pole: width of the pole
+  std::int32_t i_NumPropertyPoints = 0;                   // 2 per section
+  std::array<double, kMaxPropertyPoints + 1> Depth{};     // below the pile head
+  std::array<double, kMaxPropertyPoints + 1> Diameter{};  // width that the soil sees
+  std::array<double, kMaxPropertyPoints + 1> PoleWidth{}; // embedded pole: width of the pole
   std::array<double, kMaxPropertyPoints + 1> Inertia{};
   std::array<double, kMaxPropertyPoints + 1> Modulus{};
   std::array<double, kMaxPropertyPoints + 1> Area{};
@@ -189,9 +189,9 @@ struct PropertyProfilePoints {
 // heap-allocated run, never as a local variable.
 struct SectionInput {
   std::int32_t i_NumSections = 0;
-  double PileLength = 0.0;  // sum of the section lengths: pile head to tip
+  double PileLength = 0.0; // sum of the section lengths: pile head to tip
   std::array<PileSectionRecord, kMaxSections + 1> PileSection{};
   PropertyProfilePoints PilePropertyProfile;
 };
 
-}  // namespace kavro
+} // namespace kavro

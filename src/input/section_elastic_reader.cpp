@@ -25,14 +25,14 @@ constexpr SectionLine kTopDepth = {&P::TopDepth, U::Length, "the depth at the to
 constexpr SectionLine kBottomDepth = {&P::BottomDepth, U::Length, "the depth at the bottom"};
 constexpr SectionLine kTopArea = {&P::TopArea, U::Area, "the area at the top"};
 constexpr SectionLine kBottomArea = {&P::BottomArea, U::Area, "the area at the bottom"};
-constexpr SectionLine kTopInertia = {&P::TopInertia, U::Inertia, "the moment of inertia at the top"};
+constexpr SectionLine kTopInertia = {&P::TopInertia, U::Inertia,
+                                     "the moment of inertia at the top"};
 constexpr SectionLine kBottomInertia = {&P::BottomInertia, U::Inertia,
                                         "the moment of inertia at the bottom"};
 
 // Lines after the modulus (and the plastic moments of an elastic-plastic section), by shape.
-constexpr SectionLine kRectangleLines[] = {kTopWidth,   kBottomWidth, kTopDepth,
-                                           kBottomDepth, kTopArea,    kBottomArea,
-                                           kTopInertia, kBottomInertia};
+constexpr SectionLine kRectangleLines[] = {kTopWidth, kBottomWidth, kTopDepth,   kBottomDepth,
+                                           kTopArea,  kBottomArea,  kTopInertia, kBottomInertia};
 constexpr SectionLine kCircleLines[] = {kTopWidth,   kBottomWidth, kTopArea,
                                         kBottomArea, kTopInertia,  kBottomInertia};
 constexpr SectionLine kHPileLines[] = {
@@ -43,21 +43,33 @@ constexpr SectionLine kHPileLines[] = {
     kTopArea,
     kTopInertia,
 };
-constexpr SectionLine kPoleLines[] = {kTopWidth,   kBottomWidth,   kTopArea,
-                                      kBottomArea, kTopInertia,    kBottomInertia,
-                                      {&P::SectionDiameter, U::Length, "the drilled hole diameter"}};
+constexpr SectionLine kPoleLines[] = {
+    kTopWidth,
+    kBottomWidth,
+    kTopArea,
+    kBottomArea,
+    kTopInertia,
+    kBottomInertia,
+    {&P::SectionDiameter, U::Length, "the drilled hole diameter"}};
 
-bool Is_H_Pile(std::int32_t shape) { return shape == kShapeStrongHPile || shape == kShapeWeakHPile; }
+bool Is_H_Pile(std::int32_t shape) {
+  return shape == kShapeStrongHPile || shape == kShapeWeakHPile;
+}
 
 std::span<const SectionLine> Shape_Lines(std::int32_t shape) {
   switch (shape) {
-    case kShapeRectangular:
-    case kShapeCircularPipe: return kRectangleLines;
-    case kShapeCircular: return kCircleLines;
-    case kShapeStrongHPile:
-    case kShapeWeakHPile: return kHPileLines;
-    case kShapeEmbeddedPole: return kPoleLines;
-    default: return {};
+  case kShapeRectangular:
+  case kShapeCircularPipe:
+    return kRectangleLines;
+  case kShapeCircular:
+    return kCircleLines;
+  case kShapeStrongHPile:
+  case kShapeWeakHPile:
+    return kHPileLines;
+  case kShapeEmbeddedPole:
+    return kPoleLines;
+  default:
+    return {};
   }
 }
 
@@ -105,8 +117,8 @@ void Stop_Undefined_Stiffness(RunControl& rc, std::int32_t j, std::int32_t c, st
 
 // Completes each point with the value that was not entered. A moment-curvature curve that starts
 // at the origin has no secant stiffness there; the origin takes the stiffness of the next point.
-bool Derive_Missing_Column(RunControl& rc, UserEICurveRecord& curve, bool moment_ei,
-                           std::int32_t c, std::int32_t k) {
+bool Derive_Missing_Column(RunControl& rc, UserEICurveRecord& curve, bool moment_ei, std::int32_t c,
+                           std::int32_t k) {
   const std::int32_t n = curve.i_NumPoints;
   for (std::int32_t j = n; j >= 1; --j) {
     const double M = curve.Moment[j];
@@ -157,10 +169,9 @@ bool Read_User_Curve(InputReader& in, RunControl& rc, UserEICurveRecord& curve, 
   return Derive_Missing_Column(rc, curve, moment_ei, c, k);
 }
 
-}  // namespace
+} // namespace
 
-void Read_Elastic_Section_Data(InputReader& in, ProblemData& pd, RunControl& rc,
-                               std::int32_t k) {
+void Read_Elastic_Section_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k) {
   put(rc.messages, R"(("Reading elastic section properties for Section ",I0))", k);
   Read_Elastic_Lines(in, pd, rc, k, false);
 }
@@ -182,4 +193,4 @@ void Read_User_EI_Curves(InputReader& in, ProblemData& pd, RunControl& rc, std::
   }
 }
 
-}  // namespace kavro
+} // namespace kavro

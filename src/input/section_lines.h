@@ -22,7 +22,7 @@ enum class SectionUnit { Plain, Length, Area, Inertia };
 struct SectionLine {
   double PileSectionRecord::*member;
   SectionUnit unit;
-  std::string_view what;  // names the value in the message of a missing or unreadable line
+  std::string_view what; // names the value in the message of a missing or unreadable line
 };
 
 // Reads a line holding one integer.
@@ -46,4 +46,4 @@ void Stop_Section_Input(RunControl& rc, std::string_view layout, const Values&..
   Error_Stop(rc, "INP00095", 195);
 }
 
-}  // namespace kavro
+} // namespace kavro

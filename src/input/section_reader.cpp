@@ -39,7 +39,7 @@ constexpr SectionLine kRectangularLines[] = {
 constexpr SectionLine kRoundLines[] = {kLength, kDiameter};
 constexpr SectionLine kCasedLines[] = {kLength, kDiameter, kCasingLines[0], kCasingLines[1],
                                        kCasingLines[2]};
-constexpr SectionLine kCoredLines[] = {kLength,         kDiameter,      kCasingLines[0],
+constexpr SectionLine kCoredLines[] = {kLength,         kDiameter,       kCasingLines[0],
                                        kCasingLines[1], kCasingLines[2], kCoreLines[0],
                                        kCoreLines[1],   kCoreLines[2],   kCoreLines[3]};
 constexpr SectionLine kHollowLines[] = {kLength, kDiameter, kVoid};
@@ -49,19 +49,27 @@ constexpr SectionLine kLengthOnly[] = {kLength};
 
 std::span<const SectionLine> Dimension_Lines(std::int32_t type) {
   switch (type) {
-    case kRectangularConcrete: return kRectangularLines;
-    case kDrilledShaft:
-    case kCircularPrestressed:
-    case kOctagonalPrestressed:
-    case kUserEISection: return kRoundLines;
-    case kCasedShaft:
-    case kSteelPipe: return kCasedLines;
-    case kCasedShaftWithCore: return kCoredLines;
-    case kCircularHollowPrestressed:
-    case kOctagonalHollowPrestressed: return kHollowLines;
-    case kSquarePrestressed: return kChamferedLines;
-    case kSquareHollowPrestressed: return kHollowChamferedLines;
-    default: return kLengthOnly;  // elastic sections and micropiles
+  case kRectangularConcrete:
+    return kRectangularLines;
+  case kDrilledShaft:
+  case kCircularPrestressed:
+  case kOctagonalPrestressed:
+  case kUserEISection:
+    return kRoundLines;
+  case kCasedShaft:
+  case kSteelPipe:
+    return kCasedLines;
+  case kCasedShaftWithCore:
+    return kCoredLines;
+  case kCircularHollowPrestressed:
+  case kOctagonalHollowPrestressed:
+    return kHollowLines;
+  case kSquarePrestressed:
+    return kChamferedLines;
+  case kSquareHollowPrestressed:
+    return kHollowChamferedLines;
+  default:
+    return kLengthOnly; // elastic sections and micropiles
   }
 }
 
@@ -106,21 +114,21 @@ void Read_Type_Sub_Blocks(InputReader& in, ProblemData& pd, RunControl& rc, std:
 void Set_Elastic_Profile_Widths(const PileSectionRecord& s, PropertyProfilePoints& p, int top,
                                 int bottom) {
   switch (s.i_ElasticShape) {
-    case kShapeStrongHPile:  // the flanges face the soil
-      p.Diameter[top] = p.Diameter[bottom] = s.TopWidth;
-      break;
-    case kShapeWeakHPile:  // the web faces the soil: the section depth
-      p.Diameter[top] = p.Diameter[bottom] = s.TopDepth;
-      break;
-    case kShapeEmbeddedPole:  // the soil sees the drilled hole around the pole
-      p.Diameter[top] = p.Diameter[bottom] = s.SectionDiameter;
-      p.PoleWidth[top] = s.TopWidth;
-      p.PoleWidth[bottom] = s.BottomWidth;
-      break;
-    default:
-      p.Diameter[top] = s.TopWidth;
-      p.Diameter[bottom] = s.BottomWidth;
-      break;
+  case kShapeStrongHPile: // the flanges face the soil
+    p.Diameter[top] = p.Diameter[bottom] = s.TopWidth;
+    break;
+  case kShapeWeakHPile: // the web faces the soil: the section depth
+    p.Diameter[top] = p.Diameter[bottom] = s.TopDepth;
+    break;
+  case kShapeEmbeddedPole: // the soil sees the drilled hole around the pole
+    p.Diameter[top] = p.Diameter[bottom] = s.SectionDiameter;
+    p.PoleWidth[top] = s.TopWidth;
+    p.PoleWidth[bottom] = s.BottomWidth;
+    break;
+  default:
+    p.Diameter[top] = s.TopWidth;
+    p.Diameter[bottom] = s.BottomWidth;
+    break;
   }
 }
 
@@ -173,8 +181,8 @@ void Read_One_Section(InputReader& in, ProblemData& pd, RunControl& rc, std::int
   PileSectionRecord& section = pd.sections.PileSection[k];
   if (!Set_Section_Type(section, code)) {
     // Without a known type the following lines cannot be told apart: stop here.
-    Stop_Section_Input(rc, R"((/,"INPUT ERROR - Unrecognized section type ",I0," for Section ",I0))",
-                       code, k);
+    Stop_Section_Input(
+        rc, R"((/,"INPUT ERROR - Unrecognized section type ",I0," for Section ",I0))", code, k);
     return;
   }
   const std::int32_t units = pd.options.IUNITS;
@@ -186,15 +194,19 @@ void Read_One_Section(InputReader& in, ProblemData& pd, RunControl& rc, std::int
   if (section.i_SectionType != kMicropile) Add_Section_To_Pile(pd.sections, k);
 }
 
-}  // namespace
+} // namespace
 
 double SI_Section_Value(double value, SectionUnit unit, std::int32_t IUNITS) {
   if (IUNITS != kUnitsSI) return value;
   switch (unit) {
-    case SectionUnit::Length: return value / 1000.0;
-    case SectionUnit::Area: return value / 1.0e6;
-    case SectionUnit::Inertia: return value / 1.0e12;
-    case SectionUnit::Plain: break;
+  case SectionUnit::Length:
+    return value / 1000.0;
+  case SectionUnit::Area:
+    return value / 1.0e6;
+  case SectionUnit::Inertia:
+    return value / 1.0e12;
+  case SectionUnit::Plain:
+    break;
   }
   return value;
 }
@@ -255,4 +267,4 @@ void Convert_Section_Units(ProblemData& pd) {
   for (std::int32_t j = 1; j <= points; ++j) p.Depth[j] *= kInchesPerFoot;
 }
 
-}  // namespace kavro
+} // namespace kavro

@@ -21,8 +21,7 @@ void Read_Sections(InputReader& in, ProblemData& pd, RunControl& rc);
 void Read_Concrete_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k);
 void Read_Rebar_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k);
 void Read_Strand_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k);
-void Read_Elastic_Section_Data(InputReader& in, ProblemData& pd, RunControl& rc,
-                               std::int32_t k);
+void Read_Elastic_Section_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k);
 void Read_Elastic_Plastic_Section_Data(InputReader& in, ProblemData& pd, RunControl& rc,
                                        std::int32_t k);
 void Read_User_EI_Curves(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k);
@@ -31,4 +30,4 @@ void Read_User_EI_Curves(InputReader& in, ProblemData& pd, RunControl& rc, std::
 // to inches. The caller makes sure this runs once per run.
 void Convert_Section_Units(ProblemData& pd);
 
-}  // namespace kavro
+} // namespace kavro

@@ -130,7 +130,7 @@ void Read_Bar_List(InputReader& in, RunControl& rc, std::int32_t IUNITS, PileSec
   BarRows& bars = s.BarTable;
   for (std::int32_t i = 1; i <= n; ++i) {
     FreeFormatRecord record = Begin_Record(in, "a bar line");
-    std::int32_t number = 0;  // the bar number is not checked: row i is bar i
+    std::int32_t number = 0; // the bar number is not checked: row i is bar i
     double diameter = 0.0;
     double area = 0.0;
     double x = 0.0;
@@ -168,24 +168,24 @@ bool Set_Strand(RunControl& rc, std::int32_t IUNITS, PileSectionRecord& s, std::
 void Place_Strands(RunControl& rc, PileSectionRecord& s, std::int32_t k) {
   BarRows& bars = s.BarTable;
   switch (s.i_StrandPattern) {
-    case 0: {
-      bool ok = false;
-      Calculate_Circular_Rebar_Positions(rc, bars.x, bars.y, s.SectionDiameter, s.StrandCover,
-                                         s.StrandDiameter, s.i_NumStrands, 1, ok);
-      break;
-    }
-    case 1:
-    case 2:
-      Calculate_Square_Strand_Positions(s.i_StrandPattern, bars.x, bars.y, s.SectionDiameter,
-                                        s.StrandCover, s.StrandDiameter, s.i_NumStrands);
-      break;
-    default:
-      // Without a pattern every strand would sit at the centre of the pile.
-      Stop_Section_Input(rc,
-                         R"((/,"INPUT ERROR - Unrecognized strand pattern ",I0," for Section ",)"
-                         R"(I0))",
-                         s.i_StrandPattern, k);
-      break;
+  case 0: {
+    bool ok = false;
+    Calculate_Circular_Rebar_Positions(rc, bars.x, bars.y, s.SectionDiameter, s.StrandCover,
+                                       s.StrandDiameter, s.i_NumStrands, 1, ok);
+    break;
+  }
+  case 1:
+  case 2:
+    Calculate_Square_Strand_Positions(s.i_StrandPattern, bars.x, bars.y, s.SectionDiameter,
+                                      s.StrandCover, s.StrandDiameter, s.i_NumStrands);
+    break;
+  default:
+    // Without a pattern every strand would sit at the centre of the pile.
+    Stop_Section_Input(rc,
+                       R"((/,"INPUT ERROR - Unrecognized strand pattern ",I0," for Section ",)"
+                       R"(I0))",
+                       s.i_StrandPattern, k);
+    break;
   }
 }
 
@@ -239,14 +239,13 @@ void Read_Entered_Strands(InputReader& in, RunControl& rc, std::int32_t IUNITS,
     bars.y[i] = SI_Section_Value(y, U::Length, IUNITS);
     if (!Set_Strand(rc, IUNITS, s, i, k)) return;
     if (number != i) {
-      Stop_Section_Input(rc, R"(("INPUT ERROR - Input lines out-of-order for strand no. ",I0))",
-                         i);
+      Stop_Section_Input(rc, R"(("INPUT ERROR - Input lines out-of-order for strand no. ",I0))", i);
       return;
     }
   }
 }
 
-}  // namespace
+} // namespace
 
 void Read_Concrete_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int32_t k) {
   put(rc.messages, R"(("Reading concrete property data for Section ",I0))", k);
@@ -268,7 +267,7 @@ void Read_Rebar_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int3
     return;
   }
   if (Keyword_Matches(line, "Rebar Arrangement Same As Section Above")) {
-    s.b_RebarSameAsAbove = true;  // the full bar data still follow
+    s.b_RebarSameAsAbove = true; // the full bar data still follow
   } else if (Keyword_Matches(line, "Rebar Arrangement Not Same As Section Above")) {
     s.b_RebarSameAsAbove = false;
   } else {
@@ -300,4 +299,4 @@ void Read_Strand_Data(InputReader& in, ProblemData& pd, RunControl& rc, std::int
   }
 }
 
-}  // namespace kavro
+} // namespace kavro

@@ -48,7 +48,7 @@ void Write_Spacing(Channel& report, const BarRows& bars, std::int32_t num_bars,
   }
 }
 
-}  // namespace
+} // namespace
 
 void Write_Bar_Positions_Report(RunControl& rc, const BarRows& bars, std::int32_t num_bars,
                                 bool positions_computed, double aggregate_size,
@@ -79,4 +79,4 @@ void Write_Bar_Positions_Report(RunControl& rc, const BarRows& bars, std::int32_
   if (num_bars >= 2) Write_Spacing(report, bars, num_bars, aggregate_size, IUNITS);
 }
 
-}  // namespace kavro
+} // namespace kavro

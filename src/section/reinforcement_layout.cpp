@@ -12,7 +12,7 @@ namespace kavro {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kSin60 = 0.8660254037844386;  // third bar of a bundle sits inside the pair
+constexpr double kSin60 = 0.8660254037844386; // third bar of a bundle sits inside the pair
 constexpr int kMaxBundles = 300;
 constexpr int kMaxBarsPerBundle = 3;
 
@@ -26,11 +26,12 @@ void Stop_Rebar_Layout(RunControl& rc, int number) {
       "          Number of bars per bundle is less than zero or greater than 3.",
       "          Computed diameter of rebar circle is less than or equal to zero.",
   };
-  const std::string_view problem = number == 44
-                                       ? "PROBLEM:  Calculation error for rebar positions."
-                                       : "PROBLEM:  Input error for calculation of rebar positions.";
-  put(rc.report, R"(("**** RUNTIME ERROR NO. ",I0," ****",/,/,A,/,A,/,)"
-                 R"("SOLUTION: Correct pile geometry data.",/))",
+  const std::string_view problem =
+      number == 44 ? "PROBLEM:  Calculation error for rebar positions."
+                   : "PROBLEM:  Input error for calculation of rebar positions.";
+  put(rc.report,
+      R"(("**** RUNTIME ERROR NO. ",I0," ****",/,/,A,/,A,/,)"
+      R"("SOLUTION: Correct pile geometry data.",/))",
       number, problem, kDetail[number - 39]);
   Error_Stop(rc, "RUN000" + std::to_string(number), 200 + number);
 }
@@ -82,12 +83,11 @@ void Place_Side(std::span<double> x, std::span<double> y, std::int32_t& next, st
   }
 }
 
-}  // namespace
+} // namespace
 
 void Calculate_Circular_Rebar_Positions(RunControl& rc, std::span<double> x, std::span<double> y,
-                                        double D, double cover, double db,
-                                        std::int32_t nBundles, std::int32_t barsPerBundle,
-                                        bool& ok) {
+                                        double D, double cover, double db, std::int32_t nBundles,
+                                        std::int32_t barsPerBundle, bool& ok) {
   ok = true;
   if (D < db) {
     Stop_Rebar_Layout(rc, 39);
@@ -116,7 +116,7 @@ void Calculate_Circular_Rebar_Positions(RunControl& rc, std::span<double> x, std
   }
   if (std::abs(db) > 100.0) db = 0.0;
   const double R = (D - db) / 2.0 - cover;
-  double a = 0.0;  // angle subtended by one bar at the cage radius
+  double a = 0.0; // angle subtended by one bar at the cage radius
   if (R <= 0.0) {
     Stop_Rebar_Layout(rc, 44);
     ok = false;
@@ -137,7 +137,7 @@ void Calculate_Square_Strand_Positions(std::int32_t variant, std::span<double> x
                                        std::span<double> y, double B, double cover, double db,
                                        std::int32_t n) {
   if (n < 1 || n > Room(x) || n > Room(y)) return;
-  const double a = (B - db) / 2.0 - cover;  // half-width of the square through the strands
+  const double a = (B - db) / 2.0 - cover; // half-width of the square through the strands
   const std::int32_t per_side = n / 4;
   const std::int32_t remainder = n % 4;
   // A remainder of 2 or 3 adds one strand to the bottom and the top sides, keeping the layout
@@ -146,10 +146,10 @@ void Calculate_Square_Strand_Positions(std::int32_t variant, std::span<double> x
   const bool corner_counted = variant == 1;
   const double side = 2.0 * a;
   std::int32_t next = 1;
-  Place_Side(x, y, next, per_side + extra, -a, -a, 1.0, 0.0, side, corner_counted);  // bottom
-  Place_Side(x, y, next, per_side, a, -a, 0.0, 1.0, side, corner_counted);           // right
-  Place_Side(x, y, next, per_side + extra, a, a, -1.0, 0.0, side, corner_counted);   // top
-  Place_Side(x, y, next, per_side, -a, a, 0.0, -1.0, side, corner_counted);          // left
+  Place_Side(x, y, next, per_side + extra, -a, -a, 1.0, 0.0, side, corner_counted); // bottom
+  Place_Side(x, y, next, per_side, a, -a, 0.0, 1.0, side, corner_counted);          // right
+  Place_Side(x, y, next, per_side + extra, a, a, -1.0, 0.0, side, corner_counted);  // top
+  Place_Side(x, y, next, per_side, -a, a, 0.0, -1.0, side, corner_counted);         // left
   if (remainder % 2 == 1) {
     x[next] = 0.0;
     y[next] = 0.0;
@@ -191,4 +191,4 @@ double fn_Edge_To_Edge_Bar_Spacing(const BarRows& bars, std::int32_t num_bars, d
   return std::hypot(bars.x[j] - bars.x[i], bars.y[j] - bars.y[i]) - db;
 }
 
-}  // namespace kavro
+} // namespace kavro

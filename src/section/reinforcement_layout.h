@@ -42,9 +42,8 @@ bool Set_Strand_Properties(std::int32_t type, std::int32_t size, std::int32_t IU
 // y are filled. Runtime errors 39 to 44 write their block to the report and set the run status;
 // `ok` is false after any of them. The cage offset is not applied here.
 void Calculate_Circular_Rebar_Positions(RunControl& rc, std::span<double> x, std::span<double> y,
-                                        double D, double cover, double db,
-                                        std::int32_t nBundles, std::int32_t barsPerBundle,
-                                        bool& ok);
+                                        double D, double cover, double db, std::int32_t nBundles,
+                                        std::int32_t barsPerBundle, bool& ok);
 
 // Places n strands on the perimeter of a square centred on a pile of width B. Variant 1 puts a
 // strand on every corner (each side counts its first corner); variant 2 keeps the corners free
@@ -73,4 +72,4 @@ void Write_Bar_Positions_Report(RunControl& rc, const BarRows& bars, std::int32_
                                 bool positions_computed, double aggregate_size,
                                 std::int32_t IUNITS);
 
-}  // namespace kavro
+} // namespace kavro

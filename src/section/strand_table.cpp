@@ -15,15 +15,15 @@ namespace kavro {
 namespace {
 
 struct StrandSize {
-  float diameter;  // in
-  float area;      // in2
-  double fpu;      // psi; 0: the type's own fpu
+  float diameter; // in
+  float area;     // in2
+  double fpu;     // psi; 0: the type's own fpu
 };
 
 struct StrandType {
-  double fpu;          // psi
-  double modulus_ksi;  // USCS
-  double modulus_kpa;  // SI
+  double fpu;         // psi
+  double modulus_ksi; // USCS
+  double modulus_kpa; // SI
   int num_sizes;
   std::array<StrandSize, 8> sizes;
 };
@@ -38,7 +38,10 @@ constexpr std::array<StrandSize, 8> kSmoothBarSizes = {{{0.75f, 0.442f, 0.0},
 
 constexpr std::array<StrandType, kNumStrandTypes> kStrandTypes = {{
     // 0: PCI 250 strand
-    {250000.0, 28000.0, 193053200.0, 7,
+    {250000.0,
+     28000.0,
+     193053200.0,
+     7,
      {{{0.34f, 0.058f, 0.0},
        {0.25f, 0.036f, 0.0},
        {0.3125f, 0.058f, 0.0},
@@ -47,7 +50,10 @@ constexpr std::array<StrandType, kNumStrandTypes> kStrandTypes = {{
        {0.5f, 0.144f, 0.0},
        {0.6f, 0.216f, 0.0}}}},
     // 1: PCI 270 strand
-    {270000.0, 28000.0, 193053200.0, 8,
+    {270000.0,
+     28000.0,
+     193053200.0,
+     8,
      {{{0.34f, 0.058f, 0.0},
        {0.375f, 0.085f, 0.0},
        {0.4375f, 0.115f, 0.0},
@@ -57,7 +63,10 @@ constexpr std::array<StrandType, kNumStrandTypes> kStrandTypes = {{
        {0.6f, 0.217f, 0.0},
        {0.7f, 0.294f, 0.0}}}},
     // 2: PCI 300 strand
-    {300000.0, 28000.0, 193053200.0, 5,
+    {300000.0,
+     28000.0,
+     193053200.0,
+     5,
      {{{0.375f, 0.085f, 0.0},
        {0.438f, 0.115f, 0.0},
        {0.5f, 0.153f, 0.0},
@@ -68,7 +77,10 @@ constexpr std::array<StrandType, kNumStrandTypes> kStrandTypes = {{
     // 4: smooth 160 ksi bar
     {160000.0, 29000.0, 199947760.0, 6, kSmoothBarSizes},
     // 5: deformed bar, whose grade depends on the size
-    {0.0, 29000.0, 199947760.0, 6,
+    {0.0,
+     29000.0,
+     199947760.0,
+     6,
      {{{0.625f, 0.28f, 157000.0},
        {1.0f, 0.85f, 150000.0},
        {1.0f, 0.85f, 160000.0},
@@ -77,7 +89,7 @@ constexpr std::array<StrandType, kNumStrandTypes> kStrandTypes = {{
        {1.375f, 1.58f, 150000.0}}}},
 }};
 
-}  // namespace
+} // namespace
 
 bool Set_Strand_Properties(std::int32_t type, std::int32_t size, std::int32_t IUNITS,
                            StrandProperties& props) {
@@ -99,4 +111,4 @@ bool Set_Strand_Properties(std::int32_t type, std::int32_t size, std::int32_t IU
   return true;
 }
 
-}  // namespace kavro
+} // namespace kavro
