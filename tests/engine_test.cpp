@@ -11,51 +11,15 @@
 #include "engine/engine.h"
 #include "engine/report_header.h"
 #include "kavro/viz.h"
+#include "run_folder.h"
 
 namespace kavro {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read_File(const fs::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-void Write_File(const fs::path& path, const std::string& text) {
-  std::ofstream f(path, std::ios::binary);
-  f << text;
-}
-
-// A private folder with NAMES.DAT naming pile.inp, pile.out, pile.plt and pile.msg in it.
-struct RunFolder {
-  fs::path dir;
-  RunFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "kavro-engine-XXXXXX").string();
-    dir = mkdtemp(tmpl.data());
-    Write_File(dir / "NAMES.DAT", (dir / "pile.inp").string() + "\n" +
-                                      (dir / "pile.out").string() + "\n" +
-                                      (dir / "pile.plt").string() + "\n" +
-                                      (dir / "pile.msg").string() + "\nuser\ncompany\n");
-  }
-  ~RunFolder() { fs::remove_all(dir); }
-  std::int32_t Run_Input(const std::string& input) {
-    Write_File(dir / "pile.inp", input);
-    auto run = std::make_unique<Run>();
-    RunSetup setup;
-    setup.names_path = (dir / "NAMES.DAT").string();
-    setup.report_names_path = (dir / "M_vs_EI_report_names.txt").string();
-    setup.now.tm_year = 126;
-    setup.now.tm_mon = 2;
-    setup.now.tm_mday = 5;
-    return Run_Engine(*run, setup);
-  }
-  std::string Report() const { return Read_File(dir / "pile.out"); }
-  std::string Messages() const { return Read_File(dir / "pile.msg"); }
-  std::string Plot() const { return Read_File(dir / "pile.plt"); }
-};
+using test::Read_File;
+using test::RunFolder;
+using test::Write_File;
 
 const std::string kTitle = "TITLE\nline one\n\n\n\nline five\n";
 

@@ -166,12 +166,12 @@ TEST(StrandTable, SizesStrengthsAndModuli) {
   };
   const double m = sp(0.0254f);
   const Case cases[] = {
-      {1, 3, kUnitsUSCS, sp(0.5f), sp(0.153f), 270000.0, 28.0e6},
-      {0, 0, kUnitsUSCS, 0.3400000035762787, sp(0.058f), 250000.0, 28.0e6},
-      {2, 1, kUnitsUSCS, sp(0.438f), sp(0.115f), 300000.0, 28.0e6},
-      {4, 5, kUnitsUSCS, sp(1.375f), sp(1.485f), 160000.0, 29.0e6},
-      {5, 0, kUnitsUSCS, sp(0.625f), sp(0.28f), 157000.0, 29.0e6},
-      {5, 2, kUnitsUSCS, 1.0, sp(0.85f), 160000.0, 29.0e6},
+      {1, 3, kUnitsUSCS, sp(0.5f), sp(0.153f), 270000.0, 28000.0},
+      {0, 0, kUnitsUSCS, 0.3400000035762787, sp(0.058f), 250000.0, 28000.0},
+      {2, 1, kUnitsUSCS, sp(0.438f), sp(0.115f), 300000.0, 28000.0},
+      {4, 5, kUnitsUSCS, sp(1.375f), sp(1.485f), 160000.0, 29000.0},
+      {5, 0, kUnitsUSCS, sp(0.625f), sp(0.28f), 157000.0, 29000.0},
+      {5, 2, kUnitsUSCS, 1.0, sp(0.85f), 160000.0, 29000.0},
       {0, 5, kUnitsSI, 0.5 * m, sp(0.144f) * (m * m), 250000.0, 193053200.0},
       {3, 2, kUnitsSI, m, sp(0.785f) * (m * m), 145000.0, 199947760.0},
   };

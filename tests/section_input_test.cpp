@@ -264,7 +264,7 @@ TEST(SectionInput, StrandsFromTheTableAutopositionedOrEntered) {
   EXPECT_EQ(s.StrandDiameter, 0.5);
   EXPECT_EQ(s.StrandArea, static_cast<double>(0.153f));
   EXPECT_EQ(s.StrandFpu, 270000.0);
-  EXPECT_EQ(s.RebarModulus, 28.0e6);
+  EXPECT_EQ(s.RebarModulus, 28000.0);
   EXPECT_EQ(s.BarTable.area[8], static_cast<double>(0.153f));
   const double half = (14.0 - 0.5) / 2 - 2; // 4.75
   EXPECT_EQ(s.BarTable.x[1], -half);

@@ -125,7 +125,7 @@ struct PileSectionRecord {
   bool b_RebarSameAsAbove = false;
   bool b_BarPositionsComputed = false;
   double RebarYieldStress = 0.0;
-  double RebarModulus = 0.0; // for prestressed sections: the strand modulus of the strand table
+  double RebarModulus = 0.0; // prestressed sections: strand modulus of the strand table (ksi USCS)
   std::int32_t i_NumBarBundles = 0;
   std::int32_t i_BarsPerBundle = 0;
   std::int32_t NumBars = 0;

@@ -2,8 +2,9 @@
 //
 // The table is in inches, square inches and psi, with single-precision diameters and areas; SI
 // runs get the same sizes converted to metres. fpu stays in psi in every unit system (the section
-// stage converts it). The modulus is held in ksi and returned in psi for USCS, the unit of every
-// other steel modulus of a USCS section record, and in kPa for SI.
+// stage converts it). The modulus is returned in ksi for USCS (the unit the section analysis
+// works in: unlike the psi moduli of bars, casing and pipe it is not divided by 1000 there) and in
+// kPa for SI.
 #include <array>
 
 #include "engine/single_precision.h"
@@ -106,7 +107,7 @@ bool Set_Strand_Properties(std::int32_t type, std::int32_t size, std::int32_t IU
     props.area *= metre_per_inch * metre_per_inch;
     props.modulus = t.modulus_kpa;
   } else {
-    props.modulus = 1000.0 * t.modulus_ksi;
+    props.modulus = t.modulus_ksi;
   }
   return true;
 }

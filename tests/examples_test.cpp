@@ -1,0 +1,36 @@
+// Every example input under examples/ is a complete, valid input data file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "run_folder.h"
+
+namespace kavro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> Example_Inputs() {
+  std::vector<fs::path> inputs;
+  for (const auto& entry : fs::directory_iterator(KAVRO_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".inp") inputs.push_back(entry.path());
+  }
+  std::sort(inputs.begin(), inputs.end());
+  return inputs;
+}
+
+TEST(Examples, EveryExampleIsReadWithoutInputError) {
+  const std::vector<fs::path> inputs = Example_Inputs();
+  ASSERT_FALSE(inputs.empty());
+  for (const fs::path& input : inputs) {
+    test::RunFolder folder;
+    const std::int32_t result = folder.Run_Input(test::Read_File(input));
+    EXPECT_FALSE(result >= 100 && result <= 199) << input << "\n" << folder.Report();
+    EXPECT_NE(folder.Messages().find("Input of data completed"), std::string::npos) << input;
+  }
+}
+
+}  // namespace
+}  // namespace kavro
