@@ -49,7 +49,9 @@ TEST(FixedColumns, FieldsArePaddedAndNumbersReadWithoutImpliedDecimals) {
   for (const Case& c : cases) {
     double value = -1.0;
     EXPECT_EQ(Parse_Column_Real(c.field, value), c.ok) << c.field;
-    if (c.ok) EXPECT_EQ(value, c.value) << c.field;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.field;
+    }
   }
 }
 
