@@ -104,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"NoIdentification", "PILEDATA\nTITLE\n", 191,
                 "**** Input Data Error No. 91 ****",
                 "The analysis ended due to input error No. 91."},
-        EndCase{"IdentificationWithTrailingText", "KAVROP7 written by a front end\nEND\n", 299,
-                "Problem:  The echo of input data is not yet supported",
-                "The analysis ended due to runtime error No. 99."},
+        // Without sections the echo stops the run: the pile has no property points.
+        EndCase{"IdentificationWithTrailingText", "KAVROP7 written by a front end\nEND\n", 117,
+                "**** Input Data Error No. 17 ****",
+                "The analysis ended due to input error No. 17."},
         EndCase{"HeaderWithLeadingBlank", kHead + " OPTIONS\n", 199,
                 "The following line is unrecognized or is out-of-order",
                 "The analysis ended due to input error No. 99."},
@@ -147,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "The analysis ended due to input error No. 90."},
         EndCase{"MissingEnd", kHead + Options(), 190, "where a block header or \"END\" was expected",
                 ""},
-        EndCase{"CompleteOptionsReachTheEcho", kHead + Options() + "END\n", 299,
-                "**** Runtime Error No. 99 ****", "Input of data completed\n\n"}),
+        EndCase{"CompleteOptionsReachTheEcho", kHead + Options() + "END\n", 117,
+                "**** Input Data Error No. 17 ****", "Input of data completed\n\n"}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 // The input's extension is held in 5 characters with its period: ".input" shows as ".inpu".
@@ -223,7 +224,7 @@ TEST(Viz, FourLineNamesFileRunsAndReportNameListIsDeleted) {
   Write_File(folder.dir / "NAMES.DAT", "a.inp\na.out\na.plt\na.msg\n");
   Write_File(folder.dir / "a.inp", kHead + Options() + "END\n");
   Write_File(folder.dir / "M_vs_EI_report_names.txt", "m1.txt\nm2.txt\nm3.txt\n");
-  EXPECT_EQ(Call_Viz_In(folder.dir, 3559), 299);
+  EXPECT_EQ(Call_Viz_In(folder.dir, 3559), 117);
   EXPECT_FALSE(fs::exists(folder.dir / "M_vs_EI_report_names.txt"));
   EXPECT_NE(Read_File(folder.dir / "a.out").find("Name of input data file:       a.inp"),
             std::string::npos);

@@ -2,14 +2,23 @@
 // output file and the run message file.
 #include "engine/analysis_driver.h"
 
+#include "engine/load_case_driver.h"
 #include "engine/pending_stages.h"
 #include "output/plot_records.h"
+#include "output/summary_tables.h"
+#include "section/section_driver.h"
 
 namespace kavro {
 
 namespace {
 
 int Num_Sections(const Run& run) { return run.data.sections.i_NumSections; }
+
+bool Is_Unconverged_Displacement_Case(const Run& run, int load_case) {
+  constexpr std::int32_t kNotConverged = 210;
+  return run.rc.status == kNotConverged &&
+         run.data.loads.load[load_case].i_LoadingType == kDeflectionAndMoment;
+}
 
 void Write_Section_Stage_Heading(Run& run) {
   const AnalysisOptions& opt = run.data.options;
@@ -63,8 +72,11 @@ void Run_Load_Cases(Run& run) {
   for (int i = 1; i <= driver.num_cases; ++i) {
     driver.current_case = i;
     Analyze_Load_Case(run, i);
-    if (failed(run.rc)) return;
+    // A displacement-and-moment case that does not converge still reports its results and
+    // completes before the run ends; every other failure ends the run at once.
+    if (failed(run.rc) && !Is_Unconverged_Displacement_Case(run, i)) return;
     put(run.rc.messages, R"(("Completed Analysis for Load Case ",I0,/))", i);
+    if (failed(run.rc)) return;
   }
 }
 
@@ -75,8 +87,16 @@ void Run_Special_Analyses(Run& run) {
     put(run.rc.messages, R"(("Computing pile-head stiffness matrix components.",/))");
     Compute_Pile_Head_Stiffness(run);
   }
-  if (opt.b_ComputePushover) Compute_Pushover(run);
-  if (opt.b_ComputePileBuckling) Compute_Pile_Buckling(run);
+  if (opt.b_ComputePushover) {
+    Compute_Pushover(run);
+  } else {
+    Write_Plot_Line16_Empty(run.rc.plot);
+  }
+  if (opt.b_ComputePileBuckling) {
+    Compute_Pile_Buckling(run);
+  } else {
+    Write_Plot_Line18_Empty(run.rc.plot);
+  }
 }
 
 void Run_Lateral_Analysis(Run& run) {

@@ -5,11 +5,11 @@
 #include "engine/engine.h"
 
 #include "engine/analysis_driver.h"
-#include "engine/pending_stages.h"
 #include "engine/report_header.h"
 #include "engine/run_files.h"
 #include "input/read_input.h"
 #include "input/unit_conversion.h"
+#include "output/input_echo.h"
 #include "output/plot_records.h"
 
 namespace kavro {

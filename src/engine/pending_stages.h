@@ -10,21 +10,6 @@
 
 namespace kavro {
 
-// Echo of the input data, with the checks that span several blocks.
-void Write_Input_Echo(Run& run);
-
-// Layer geometry of the soil profile and the first node positions of the pile.
-void Prepare_Pile_Model(Run& run);
-
-// Section properties, capacities and moment-curvature tables of the current section.
-void Analyze_Pile_Section(Run& run);
-
-// Layer geometry, nodes, p-y curves and the nonlinear solution of one load case.
-void Analyze_Load_Case(Run& run, int load_case);
-
-// Summary tables of all load cases.
-void Write_Summary_Tables(Run& run);
-
 // Special analyses, each run only when its option is set.
 void Compute_Pile_Head_Stiffness(Run& run);
 void Compute_Pushover(Run& run);

@@ -1,0 +1,71 @@
+// One load case of the lateral analysis, in the order in which its records reach the report, the
+// plot output file and the run message file.
+#include "engine/load_case_driver.h"
+
+#include "engine/run_control.h"
+#include "output/load_case_results.h"
+#include "output/plot_records.h"
+#include "solver/iteration.h"
+#include "solver/pile_model.h"
+
+namespace kavro {
+
+namespace {
+
+constexpr std::int32_t kStatusNoConvergence = 210;
+
+// A case with imposed head deflection and moment that fails to converge is still reported; the
+// run ends at the driver's next status test.
+bool Reported_Despite_Failure(const Run& run, int i) {
+  return run.rc.status == kStatusNoConvergence &&
+         run.data.loads.load[i].i_LoadingType == kDeflectionAndMoment;
+}
+
+// After the first case: the p-y curves at the requested depths, or the empty record that says
+// there are none.
+void Write_PY_Output(Run& run) {
+  if (run.driver.saved_print_py_curves) {
+    if (!failed(run.rc)) Stop_Not_Yet_Supported(run.rc, "The p-y curves at specified depths");
+    return;
+  }
+  Write_Plot_Line6_Empty(run.rc.plot);
+}
+
+void Write_Length_Study_Or_Empty(Run& run, int i) {
+  if (run.data.loads.load[i].b_ComputeYtopVsLength) {
+    put(run.rc.messages,
+        R"((/,"Computing top deflection vs. pile embedment length for load case ",I0,"."))", i);
+    if (!failed(run.rc)) Stop_Not_Yet_Supported(run.rc, "The pile length versus deflection study");
+    return;
+  }
+  Write_Plot_Line11_Empty(run.rc.plot, i);
+}
+
+} // namespace
+
+void Prepare_Pile_Model(Run& run) {
+  Set_Layer_Geometry(run);
+  Place_Pile_Nodes(run, run.data.sections.PileLength);
+}
+
+void Analyze_Load_Case(Run& run, int i) {
+  RunControl& rc = run.rc;
+  run.driver.current_case = i;
+  Build_Pile_Nodes(run);
+  if (failed(rc)) return;
+  put(rc.messages, R"(("Computing lateral response of pile for load number ",I0))", i);
+  Clear_Warnings(rc);
+  for (int k = 1; k <= NodeValues<double>::kLast; ++k) run.nodes.y[k] = 0.0;
+
+  const int iterations = Iterate_Load_Case(run);
+  if (failed(rc) && !Reported_Despite_Failure(run, i)) return;
+  if (!failed(rc)) {
+    put(rc.messages, R"(("The convergence criteria have been met for load case ",I0))", i);
+  }
+  if (i == 1) Write_PY_Output(run);
+  Clear_Load_Case_Summary(run.results, i);
+  Write_Load_Case_Results(run, i, iterations);
+  Write_Length_Study_Or_Empty(run, i);
+}
+
+} // namespace kavro

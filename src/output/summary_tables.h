@@ -1,0 +1,25 @@
+// Summary tables after the last load case: one row per load case with its pile-head loading and
+// main results, and the Line 13 plot record of every case.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/run.h"
+
+namespace kavro {
+
+// Writes the summary of every load case 1 .. i_NumLoads (nothing while the pile-head stiffness
+// analysis runs). The LRFD performance table of an LRFD run is not built yet: the run stops there.
+void Write_Summary_Tables(Run& run);
+
+// Column headings of the summary table: the load type definitions and unit lines of an ordinary
+// run, or the LRFD form; the rule line that closes them is always written.
+void Write_Summary_Heading(Channel& report, std::int32_t units, bool lrfd);
+
+// One row of the summary table with the loading and results kept for the case; `loading_type`
+// picks the texts of the two conditions (an LRFD run shows type 1). Nothing for a type outside
+// 1 .. 5.
+void Write_Summary_Row(Channel& report, int load_case, std::int32_t loading_type,
+                       const LoadCaseSummary& sum);
+
+} // namespace kavro
