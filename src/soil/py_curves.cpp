@@ -8,7 +8,7 @@
 #include <string>
 
 #include "input/soil_types.h"
-#include "soil/soft_clay.h"
+#include "soil/criteria.h"
 
 namespace kavro {
 
@@ -16,37 +16,29 @@ namespace {
 
 using PYCriterion = void (*)(Run& run, int j);
 
-// A criterion of a later build: the run stops and says which one.
-void PY_Not_Yet_Supported(Run& run, int j) {
-  std::string what = "The p-y curves of ";
-  what += Soil_Type_Name(run.data.soil.layers[j].i_SoilLayer_py_Type);
-  Stop_Not_Yet_Supported(run.rc, what);
-}
-
 struct PyCriterionEntry {
   std::string_view code;
   PYCriterion criterion;
 };
 
-// One entry per criterion, in the order the codes are compared. A new criterion replaces its
-// stand-in here.
+// One entry per criterion, in the order the codes are compared.
 constexpr PyCriterionEntry kCriteria[] = {
     {kCodeSoftClay, PY_Soft_Clay},
     {kCodeSoftClayJ, PY_Soft_Clay_J},
-    {kCodeStiffClayFreeWater, PY_Not_Yet_Supported},
-    {kCodeStiffClayNoFreeWater, PY_Not_Yet_Supported},
-    {kCodeStiffClayNoFreeWaterK, PY_Not_Yet_Supported},
-    {kCodeSand, PY_Not_Yet_Supported},
-    {kCodeApiSand, PY_Not_Yet_Supported},
-    {kCodeLiquefiedSand, PY_Not_Yet_Supported},
-    {kCodeCementedSilt, PY_Not_Yet_Supported},
-    {kCodeUserPY, PY_Not_Yet_Supported},
-    {kCodeWeakRock, PY_Not_Yet_Supported},
-    {kCodeVuggyLimestone, PY_Not_Yet_Supported},
-    {kCodeMassiveRock, PY_Not_Yet_Supported},
-    {kCodeLoess, PY_Not_Yet_Supported},
-    {kCodePiedmont, PY_Not_Yet_Supported},
-    {kCodeElasticSubgrade, PY_Not_Yet_Supported},
+    {kCodeStiffClayFreeWater, PY_Stiff_Clay_Free_Water},
+    {kCodeStiffClayNoFreeWater, PY_Stiff_Clay_No_Free_Water},
+    {kCodeStiffClayNoFreeWaterK, PY_Stiff_Clay_No_Free_Water_K},
+    {kCodeSand, PY_Sand},
+    {kCodeApiSand, PY_API_Sand},
+    {kCodeLiquefiedSand, PY_Liquefied_Sand},
+    {kCodeCementedSilt, PY_Cemented_Silt},
+    {kCodeUserPY, PY_User_Curves},
+    {kCodeWeakRock, PY_Weak_Rock},
+    {kCodeVuggyLimestone, PY_Vuggy_Limestone},
+    {kCodeMassiveRock, PY_Massive_Rock},
+    {kCodeLoess, PY_Loess},
+    {kCodePiedmont, PY_Piedmont},
+    {kCodeElasticSubgrade, PY_Elastic_Subgrade},
 };
 
 std::int32_t Layer_Type(const Run& run, int j) {
@@ -108,6 +100,12 @@ bool Layer_Lacks_Node(const Run& run, int j) {
 }
 
 } // namespace
+
+void PY_Not_Yet_Supported(Run& run, int j) {
+  std::string what = "The p-y curves of ";
+  what += Soil_Type_Name(run.data.soil.layers[j].i_SoilLayer_py_Type);
+  Stop_Not_Yet_Supported(run.rc, what);
+}
 
 bool Is_Rock_Type_Layer(const Run& run, int j) {
   const std::int32_t type = Layer_Type(run, j);

@@ -27,7 +27,5 @@ struct SoftClayCurve {
 double fn_Soft_Clay_p(const SoftClayCurve& sc, double y1);
 
 // Criteria of the dispatch: every node of layer j in the current node range.
-void PY_Soft_Clay(Run& run, int j);
-void PY_Soft_Clay_J(Run& run, int j);
 
 } // namespace kavro
