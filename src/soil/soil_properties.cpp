@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/single_precision.h"
+#include "engine/version.h"
 #include "input/soil_types.h"
 
 namespace kavro {
@@ -162,7 +163,7 @@ void Runtime_Error_30(Run& run, double x, int i, std::int32_t above, std::int32_
   put(r, "(/)");
   put(r, R"((1X,A))", " ***** Runtime Error No. 30 *****");
   put(r, "()");
-  put(r, R"((1X,A))", "Error in fn_c, please report by email to kavro-support@example.com");
+  put(r, R"((1X,A,A))", "Error in fn_c, please report by email to ", kSupportAddress);
   put(r, "()");
   put(r, R"((1X,A,1X,A))", " X value for f(c) = ", List_Directed_Real(x));
   put(r, R"((1X,A))", " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
