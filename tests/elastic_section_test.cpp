@@ -49,10 +49,12 @@ void Set_Thrusts(Run& run, std::vector<double> thrusts) {
   for (std::size_t k = 0; k < thrusts.size(); ++k) list.thrust[k + 1] = thrusts[k];
 }
 
-// The report up to the stop of a section type whose bending stiffness is not computed yet.
-std::string Block_Before_Stop(const Run& run) {
+// The report up to the capacities of a nonlinear section: its dimensions and properties block.
+std::string Properties_Block(const Run& run) {
   const std::string& text = run.rc.report.text;
-  return text.substr(0, text.find("\n\n**** Runtime Error No. 99"));
+  const std::size_t capacities = text.find("\nAxial Structural Capacities:");
+  const std::size_t prestress = text.find("\nComputation of Loss of Prestress:");
+  return text.substr(0, std::min(capacities, prestress));
 }
 
 // --- elastic section ---------------------------------------------------------------------------
@@ -359,7 +361,7 @@ TEST(UserEISection, DriverReplacesTheThrustListAndWritesNoteAndRecords) {
 // Pipe 12 in x 0.5 in, fy 36 ksi, E 29000 ksi, 50 ft long:
 // A = pi/4 (144 - 121) = 18.06416; I = pi/64 (20736 - 14641) = 299.18761; EI = 8676440.8;
 // Z = 1728/6 - 1331/6 = 66.16667; fy Z = 2382.
-TEST(SectionProperties, SteelPipeBlockThenStopsBeforeTheCapacities) {
+TEST(SectionProperties, SteelPipePropertiesBlock) {
   auto run = One_Section_Run(kUnitsUSCS, kSteelPipe);
   PileSectionRecord& sec = Section1(*run);
   sec.SectionLength = 600.0;
@@ -368,11 +370,8 @@ TEST(SectionProperties, SteelPipeBlockThenStopsBeforeTheCapacities) {
   sec.CasingYieldStress = 36000.0;
   sec.CasingModulus = 29.0e6;
   Analyze_Pile_Section(*run);
-  EXPECT_EQ(run->rc.status, 299);
-  EXPECT_NE(run->rc.report.text.find("The nonlinear bending stiffness of steel pipe pile sections "
-                                     "is not yet supported"),
-            std::string::npos);
-  EXPECT_EQ(Block_Before_Stop(*run),
+  EXPECT_EQ(run->rc.status, 0);
+  EXPECT_EQ(Properties_Block(*run),
             Lines({"", "Dimensions and Properties of Steel Pipe Pile:", std::string(45, '-'), "",
                    L("Length of Section", "=     50.00000 ft"),
                    L("Outer Diameter of Pipe", "=     12.00000 in     "),
@@ -413,9 +412,9 @@ TEST(SectionProperties, DrilledShaftBlockWithComputedCage) {
     sec.BarTable.area[i] = 1.0;
   }
   Analyze_Pile_Section(*run);
-  EXPECT_EQ(run->rc.status, 299);
+  EXPECT_EQ(run->rc.status, 0);
   EXPECT_EQ(
-      Block_Before_Stop(*run),
+      Properties_Block(*run),
       Lines({"", "Dimensions and Properties of Drilled Shaft (Bored Pile):", std::string(56, '-'),
              "", L("Length of Section", "=     40.00000 ft"),
              L("Shaft Diameter ", "=     36.00000 in     "),
@@ -454,8 +453,8 @@ TEST(SectionProperties, SquarePrestressedBlockAndStrandDetails) {
     sec.BarTable.y[i] = y[i - 1];
   }
   Analyze_Pile_Section(*run);
-  EXPECT_EQ(run->rc.status, 299);
-  EXPECT_EQ(Block_Before_Stop(*run),
+  EXPECT_EQ(run->rc.status, 0);
+  EXPECT_EQ(Properties_Block(*run),
             Lines({"Dimensions of Square Prestressed Pile Section:",
                    std::string(46, '-'),
                    "",
@@ -571,9 +570,10 @@ TEST(SectionProperties, EachSectionTypeWritesItsBlock) {
       sec.NumBars = 4;
       for (int i = 1; i <= 4; ++i) sec.BarTable.area[i] = 1.0;
     }
+    // The block is written before any computation; the prestressed records here have no strands,
+    // so their prestress computation stops the run afterwards.
     Analyze_Pile_Section(*run);
-    EXPECT_EQ(run->rc.status, 299) << bc.name;
-    const std::string block = "\n" + Block_Before_Stop(*run) + "\n";
+    const std::string block = "\n" + Properties_Block(*run) + "\n";
     for (const std::string& line : bc.lines) {
       EXPECT_NE(block.find("\n" + line + "\n"), std::string::npos) << bc.name << ": " << line;
     }

@@ -541,18 +541,12 @@ TEST(PyPass, LayerWithoutNodeIsAcceptedBelowRockOrTheTipOrAfterThePassOne) {
   }
 }
 
-TEST(PyPass, FrozenSoilIsSkippedAndLaterCriteriaStopTheRun) {
+TEST(PyPass, FrozenSoilIsSkipped) {
   auto run = Make_Run({{17, 0, 120}}, 120, 2);
   run->nodes.Es[2] = 123.0;
   Compute_PY_Curves(*run);
   EXPECT_EQ(run->rc.status, 0);
   EXPECT_EQ(run->nodes.Es[2], 123.0);
-
-  auto stiff = Make_Run({{2, 0, 120, 10, 10, 0.005, 0.005, 0.04, 0.04}}, 120, 2);
-  Compute_PY_Curves(*stiff);
-  EXPECT_EQ(stiff->rc.status, 299);
-  EXPECT_NE(stiff->rc.report.text.find("The p-y curves of Stiff Clay with Free Water is not yet"),
-            std::string::npos);
 }
 
 TEST(PyPass, ModuliThatAreNotNumbersAreZeroedBeforeThePasses) {

@@ -14,12 +14,6 @@ namespace {
 
 int Num_Sections(const Run& run) { return run.data.sections.i_NumSections; }
 
-bool Is_Unconverged_Displacement_Case(const Run& run, int load_case) {
-  constexpr std::int32_t kNotConverged = 210;
-  return run.rc.status == kNotConverged &&
-         run.data.loads.load[load_case].i_LoadingType == kDeflectionAndMoment;
-}
-
 void Write_Section_Stage_Heading(Run& run) {
   const AnalysisOptions& opt = run.data.options;
   Channel& report = run.rc.report;
@@ -72,9 +66,7 @@ void Run_Load_Cases(Run& run) {
   for (int i = 1; i <= driver.num_cases; ++i) {
     driver.current_case = i;
     Analyze_Load_Case(run, i);
-    // A displacement-and-moment case that does not converge still reports its results and
-    // completes before the run ends; every other failure ends the run at once.
-    if (failed(run.rc) && !Is_Unconverged_Displacement_Case(run, i)) return;
+    if (failed(run.rc) && !Reported_Despite_Failure(run, i)) return;
     put(run.rc.messages, R"(("Completed Analysis for Load Case ",I0,/))", i);
     if (failed(run.rc)) return;
   }

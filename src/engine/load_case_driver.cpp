@@ -2,9 +2,11 @@
 // plot output file and the run message file.
 #include "engine/load_case_driver.h"
 
+#include "engine/length_study.h"
 #include "engine/run_control.h"
 #include "output/load_case_results.h"
 #include "output/plot_records.h"
+#include "soil/py_output.h"
 #include "solver/iteration.h"
 #include "solver/pile_model.h"
 
@@ -14,18 +16,16 @@ namespace {
 
 constexpr std::int32_t kStatusNoConvergence = 210;
 
-// A case with imposed head deflection and moment that fails to converge is still reported; the
-// run ends at the driver's next status test.
-bool Reported_Despite_Failure(const Run& run, int i) {
-  return run.rc.status == kStatusNoConvergence &&
-         run.data.loads.load[i].i_LoadingType == kDeflectionAndMoment;
-}
 
 // After the first case: the p-y curves at the requested depths, or the empty record that says
 // there are none.
 void Write_PY_Output(Run& run) {
   if (run.driver.saved_print_py_curves) {
-    if (!failed(run.rc)) Stop_Not_Yet_Supported(run.rc, "The p-y curves at specified depths");
+    if (failed(run.rc)) return;
+    // The option is on only while the curves are written, so later cases write none.
+    run.data.options.b_PrintPYCurves = true;
+    Report_PY_Curves_At_Depths(run);
+    run.data.options.b_PrintPYCurves = false;
     return;
   }
   Write_Plot_Line6_Empty(run.rc.plot);
@@ -35,13 +35,18 @@ void Write_Length_Study_Or_Empty(Run& run, int i) {
   if (run.data.loads.load[i].b_ComputeYtopVsLength) {
     put(run.rc.messages,
         R"((/,"Computing top deflection vs. pile embedment length for load case ",I0,"."))", i);
-    if (!failed(run.rc)) Stop_Not_Yet_Supported(run.rc, "The pile length versus deflection study");
+    if (!failed(run.rc)) Compute_Ytop_Vs_Length(run, i);
     return;
   }
   Write_Plot_Line11_Empty(run.rc.plot, i);
 }
 
 } // namespace
+
+bool Reported_Despite_Failure(const Run& run, int i) {
+  return run.rc.status == kStatusNoConvergence &&
+         run.data.loads.load[i].i_LoadingType == kDeflectionAndMoment;
+}
 
 void Prepare_Pile_Model(Run& run) {
   Set_Layer_Geometry(run);

@@ -13,4 +13,8 @@ void Prepare_Pile_Model(Run& run);
 // Nodes, nonlinear solution, progress lines, results and plot records of load case i.
 void Analyze_Load_Case(Run& run, int i);
 
+// A case with imposed head deflection and moment that fails to converge is still reported and
+// completed; the run ends at the driver's next status test.
+bool Reported_Despite_Failure(const Run& run, int i);
+
 } // namespace kavro

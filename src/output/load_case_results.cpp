@@ -1,12 +1,15 @@
 // Results report of one converged load case, with its nodal plot records and the values kept for
-// the summary tables.
+// the summary tables; during the pile-head stiffness analysis, the head reactions of each step and,
+// after the last step, the stiffness matrix report.
 //
 // The node loop is the only per-node work: it completes the nodal results (moment, shear, slope,
 // stress) in ascending order, tracks the maxima, writes the plot record of every node and the
 // report row of every printed node. Nothing is allocated.
 #include "output/load_case_results.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "output/plot_records.h"
 #include "output/report_format.h"
@@ -326,15 +329,121 @@ void Write_Output_Summary(Run& run, int load_case, int iterations, const LoadCas
 }
 
 // During the stiffness analysis only the pile-head reactions of the step are kept; the report of
-// the stiffness matrix follows the last step.
+// the stiffness matrix follows the last step, and the run's report goes on as after the last
+// load case.
 void Record_Stiffness_Step(Run& run, int step) {
   Compute_Nodal_Results(run, 1);
   const NodeArrays& nd = run.nodes;
   if (step >= 1 && step <= kMaxSummaryCases) {
     run.results.StiffnessStep[step] = {nd.y[1], nd.S[1], nd.V[1], nd.M[1]};
   }
-  if (step == run.data.loads.i_NumLoads) {
-    Stop_Not_Yet_Supported(run.rc, "The pile-head stiffness matrix report");
+  if (step != run.data.loads.i_NumLoads) return;
+  Write_Stiffness_Matrix_Report(run);
+  if (run.data.options.b_ComputePileBuckling) {
+    Write_Buckling_Heading(run.rc.report, run.data.interaction.buckling.i_BucklingFixity);
+  }
+}
+
+void Write_Stiffness_Heading(Channel& r, std::int32_t method) {
+  put(r, R"((/,/,80("-")))");
+  put(r, R"((19X,"    Computed Pile-head Stiffness Matrix Values   "))");
+  put(r, R"((19X,"         K22, K23, K32, K33 for Pile Head        "))");
+  put(r, R"((80("-"),/))");
+  put(r, R"(("Computation Method Used for Pile-head Stiffnesses"))");
+  put(r, R"((49("-"),/))");
+  switch (method) {
+  case 0:
+    put(r, R"(("  Computations Based on Loads Defined in Load Case 1",/))");
+    break;
+  case 1:
+    put(r, R"(("  Computations Based Maximum Displacements Computed in Load Case 1",/))");
+    break;
+  case 2:
+    put(r, R"(("  Computations Based on Input Maximum Displacements",/))");
+    break;
+  default:
+    break;
+  }
+}
+
+// Stiffness per unit head deflection (displaced steps) or rotation (rotated steps); a step with
+// no movement gives an infinite or undefined term, printed as it comes.
+double Stiffness_Term(double reaction, double movement) { return std::fabs(reaction / movement); }
+
+void Write_Stiffness_Row(Channel& r, const StiffnessStepValues& step, double k_shear,
+                         double k_moment) {
+  Write_Real(r, step.TopDeflection, 13);
+  Write_Real(r, std::fabs(step.TopRotation), 13);
+  Write_Real(r, std::fabs(step.TopShear), 13);
+  Write_Real(r, std::fabs(step.TopMoment), 13);
+  Write_Real(r, k_shear, 13);
+  Write_Real(r, k_moment, 13);
+  End_Line(r);
+}
+
+constexpr std::string_view kStiffnessDashes =
+    R"(("  -----------  -----------  -----------  -----------  -----------  -----------"))";
+
+// K22 and K32: steps 1 .. K, head held against rotation.
+void Write_Displaced_Table(Channel& r, const ResultsState& results, int K, std::int32_t units) {
+  put(r, R"((/,"  The K22 and K32 stiffnesses are computed using the zero rotation and shear "))");
+  put(r, R"(("  pile-head condition. "))");
+  put(r, R"#((/,"  K22 = abs(Shear Reaction/Top y)",/,"  K32 = abs(Moment Reaction/Top y)",/))#");
+  put(r, R"(("    Pile-Top     Pile-Top     Pile-Top     Pile-Top       K22          K32    "))");
+  put(r, R"(("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    "))");
+  if (units == kUnitsUSCS) {
+    put(r, R"(("     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "))");
+  } else {
+    put(r, R"(("     meters       radians       kN          kN-m         kN/m         kN-m/m  "))");
+  }
+  put(r, kStiffnessDashes);
+  for (int j = 1; j <= K; ++j) {
+    const StiffnessStepValues& s = results.StiffnessStep[j];
+    Write_Stiffness_Row(r, s, Stiffness_Term(s.TopShear, s.TopDeflection),
+                        Stiffness_Term(s.TopMoment, s.TopDeflection));
+  }
+}
+
+// K23 and K33: steps K + 1 .. 2K, head held against translation.
+void Write_Rotated_Table(Channel& r, const ResultsState& results, int K, std::int32_t units) {
+  put(r, R"((/,"  The K23 and K33 stiffnesses are computed using the zero displacment and )"
+         R"(moment "))");
+  put(r, R"(("  pile-head condition. "))");
+  put(r, R"#((/,"  K23 = abs(Shear Reaction/Top Rotation) "))#");
+  put(r, R"#(("  K33 = abs(Moment Reaction/Top Rotation)",/))#");
+  put(r, R"(("    Pile-Top     Pile-Top     Pile-Top     Pile-Top       K23          K33    "))");
+  if (units == kUnitsUSCS) {
+    put(r, R"(("   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "))");
+    put(r, R"(("     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "))");
+  } else {
+    put(r, R"(("   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  "))");
+    put(r, R"(("     meters       radians       kN           kN-m        kN/rad      kN-m/rad "))");
+  }
+  put(r, kStiffnessDashes);
+  for (int i = K + 1; i <= 2 * K; ++i) {
+    const StiffnessStepValues& s = results.StiffnessStep[i];
+    Write_Stiffness_Row(r, s, Stiffness_Term(s.TopShear, s.TopRotation),
+                        Stiffness_Term(s.TopMoment, s.TopRotation));
+  }
+  End_Line(r);
+}
+
+// Line 14, then one Line 15 per point pairing displaced step j with rotated step K + j.
+void Write_Stiffness_Plot_Records(Channel& plot, const ResultsState& results, int K) {
+  Write_Plot_Line14(plot, K);
+  for (int j = 1; j <= K; ++j) {
+    const StiffnessStepValues& d = results.StiffnessStep[j];
+    const StiffnessStepValues& t = results.StiffnessStep[K + j];
+    StiffnessPlotValues v;
+    v.V = d.TopShear;
+    v.M = t.TopMoment;
+    v.K22 = Stiffness_Term(d.TopShear, d.TopDeflection);
+    v.K23 = Stiffness_Term(t.TopShear, t.TopRotation);
+    v.K32 = Stiffness_Term(d.TopMoment, d.TopDeflection);
+    v.K33 = Stiffness_Term(t.TopMoment, t.TopRotation);
+    v.top_deflection = d.TopDeflection;
+    v.top_rotation = t.TopRotation;
+    Write_Plot_Line15(plot, v);
   }
 }
 
@@ -390,6 +499,16 @@ void Write_Load_Case_Results(Run& run, int load_case, int iterations) {
   if (load_case == run.data.loads.i_NumLoads && opt.b_ComputePileBuckling) {
     Write_Buckling_Heading(report, run.data.interaction.buckling.i_BucklingFixity);
   }
+}
+
+void Write_Stiffness_Matrix_Report(Run& run) {
+  Channel& r = run.rc.report;
+  const StiffnessMatrixControl& sc = run.data.interaction.stiffness;
+  const int K = std::clamp(sc.i_NumKmatrixPoints, 0, kMaxKmatrixPoints);
+  Write_Stiffness_Heading(r, sc.i_KmatrixMethod);
+  Write_Stiffness_Plot_Records(run.rc.plot, run.results, K);
+  Write_Displaced_Table(r, run.results, K, run.data.options.IUNITS);
+  Write_Rotated_Table(r, run.results, K, run.data.options.IUNITS);
 }
 
 void Write_Buckling_Heading(Channel& report, std::int32_t fixity) {

@@ -50,8 +50,7 @@ void Compute_Prestress_Capacities(Channel& report, const PileSectionRecord& sect
 // Checks thrusts P[1 .. n] of a lateral analysis against Pc and Pt, in list order; the first
 // thrust beyond a capacity writes its runtime error (26 and 27 in LRFD runs, else 24 and 25)
 // and stops the run. `force` is the section's force label.
-void Check_Axial_Thrusts(RunControl& rc, const SectionCapacities& cap,
-                         std::span<const double> P, std::int32_t n, bool lrfd,
-                         std::string_view force);
+void Check_Axial_Thrusts(RunControl& rc, const SectionCapacities& cap, std::span<const double> P,
+                         std::int32_t n, bool lrfd, std::string_view force);
 
 } // namespace kavro

@@ -1,4 +1,5 @@
-// Plot-file records of elastic, elastic-plastic and user-defined M-EI sections.
+// Plot-file records of the moment-curvature tables of nonlinear, elastic, elastic-plastic and
+// user-defined M-EI sections.
 #include "section/section_plot_records.h"
 
 namespace kavro {
@@ -8,6 +9,50 @@ namespace {
 bool Is_USCS(std::int32_t IUNITS) { return IUNITS == 1; }
 
 } // namespace
+
+void Write_Plot_Line3_Nonlinear(Channel& plot, ThrustSource source, std::int32_t num_thrusts) {
+  switch (source) {
+  case ThrustSource::EIOnly:
+    put(plot, R"((I5,T105,"Line 3 : Total number of axial thrusts for EI-only computations"))",
+        num_thrusts);
+    break;
+  case ThrustSource::LRFD:
+    put(plot, R"((I5,T105,"Line 3 : Total number of axial thrusts for LRFD"))", num_thrusts);
+    break;
+  case ThrustSource::PileHeadLoads:
+    put(plot, R"((I5,75X,"Line 3 : Total number of axial thrusts"))", num_thrusts);
+    break;
+  }
+}
+
+void Write_Plot_Line4b(Channel& plot, std::int32_t IUNITS, std::int32_t num_points, double thrust,
+                       double moment_capacity, std::int32_t section) {
+  if (Is_USCS(IUNITS)) {
+    put(plot,
+        R"((I5,10X,2ES15.7,T105,"Line 4b : Num. M-EI-Crv Points, Axial Thrust Load (kips), )"
+        R"(Nom. Moment Cap. (in-kips), Section ",I0))",
+        num_points, thrust, moment_capacity, section);
+  } else {
+    put(plot,
+        R"((I5,10X,2ES15.7,T105,"Line 4b : Num. M-EI-Crv Points, Axial Thrust Load (kN), )"
+        R"(Nom. Moment Cap. (kN-m), Section ",I0))",
+        num_points, thrust, moment_capacity, section);
+  }
+}
+
+void Write_Plot_Line5_Nonlinear(Channel& plot, std::int32_t IUNITS, const CurvePointRecord& r) {
+  if (Is_USCS(IUNITS)) {
+    put(plot,
+        R"((3ES15.7,T105,"Line 5 : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) )"
+        R"(for Sect#=",I0,", AxLd#=",I0,", CurvPnt#=",I0))",
+        r.M, r.EI, r.phi, r.section, r.thrust, r.point);
+  } else {
+    put(plot,
+        R"((3ES15.7,T105,"Line 5 : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) )"
+        R"(for Sect#=",I0,", AxLd#=",I0,", CurvPnt#=",I0))",
+        r.M, r.EI, r.phi, r.section, r.thrust, r.point);
+  }
+}
 
 void Write_Plot_Line3d(Channel& plot, std::int32_t num_thrusts) {
   put(plot, R"((I5,T105,"Line 3d : Total number of axial thrusts for elastic section"))",

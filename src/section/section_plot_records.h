@@ -1,5 +1,5 @@
-// Plot-file records of the sections whose moment-curvature tables are built directly: elastic,
-// elastic-plastic and user-defined M-EI sections.
+// Plot-file records of the moment-curvature tables of the pile sections: nonlinear sections
+// (computed from their cross-section), elastic, elastic-plastic and user-defined M-EI sections.
 //
 // Each kind writes a count record once (with section 1), then per axial thrust one record with
 // the point count, thrust and nominal moment capacity, followed by one record per point. The
@@ -11,6 +11,17 @@
 #include "output/record_writer.h"
 
 namespace kavro {
+
+// Where the thrusts of the nonlinear sections come from, which selects the text of Line 3.
+enum class ThrustSource { EIOnly, LRFD, PileHeadLoads };
+
+// Line 3: number of axial thrusts of the nonlinear sections (written with section 1).
+void Write_Plot_Line3_Nonlinear(Channel& plot, ThrustSource source, std::int32_t num_thrusts);
+
+// Line 4b: point count, thrust and nominal moment capacity (kip-in or kN-m) of one curve of a
+// nonlinear section, with the section number in the label.
+void Write_Plot_Line4b(Channel& plot, std::int32_t IUNITS, std::int32_t num_points, double thrust,
+                       double moment_capacity, std::int32_t section);
 
 // Line 3d: number of axial thrusts of an elastic section.
 void Write_Plot_Line3d(Channel& plot, std::int32_t num_thrusts);
@@ -44,6 +55,9 @@ struct CurvePointRecord {
   std::int32_t thrust = 0;
   std::int32_t point = 0;
 };
+
+// Line 5 of a nonlinear section.
+void Write_Plot_Line5_Nonlinear(Channel& plot, std::int32_t IUNITS, const CurvePointRecord& r);
 
 // Line 5 of an elastic section.
 void Write_Plot_Line5_Elastic(Channel& plot, std::int32_t IUNITS, const CurvePointRecord& r);

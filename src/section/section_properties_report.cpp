@@ -392,6 +392,23 @@ void Prestressed_Pile_Block(Channel& r, const PileSectionRecord& sec, std::int32
   Strand_Details(r, sec, IUNITS, run_length_label);
 }
 
+// Bars of a rectangular pile entered one by one: number, size index, diameter, area, x and y.
+void Rectangular_Bar_Details(Channel& r, const PileSectionRecord& sec, const SectionUnitLabels& u) {
+  put(r, R"(("Reinforcing Bar Details:",/))");
+  put(r, R"(("   Bar              Bar           Bar Diam.        Bar Area          Bar X   )"
+         R"(         Bar Y"))");
+  put(r, R"(("  Number           Index",T38,A,T53,A,T73,A,T89,A))", u.length, u.area, u.length,
+      u.length);
+  put(r, R"(("----------     ------------     ------------     ------------     ------------   )"
+         R"(  ------------"))");
+  const BarRows& bars = sec.BarTable;
+  const std::int32_t n = std::clamp(sec.NumBars, 0, kMaxBars);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    put(r, "(I5,I17,5X,4(5X,F12.6))", i, bars.size[i], bars.diameter[i], bars.area[i], bars.x[i],
+        bars.y[i]);
+  }
+}
+
 } // namespace
 
 SectionUnitLabels Section_Unit_Labels(std::int32_t IUNITS) {
@@ -456,6 +473,26 @@ void Write_Section_Properties(Run& run, std::int32_t s) {
         sec.i_SectionType <= kOctagonalHollowPrestressed) {
       Prestressed_Pile_Block(c.r, sec, IUNITS, run.units.length);
     }
+    break;
+  }
+}
+
+void Write_Section_Bars(Run& run, std::int32_t s) {
+  const PileSectionRecord& sec = run.data.sections.PileSection[s];
+  const std::int32_t IUNITS = run.data.options.IUNITS;
+  switch (sec.i_SectionType) {
+  case kRectangularConcrete:
+    if (!sec.b_BarPositionsComputed && sec.NumBars >= 1) {
+      Rectangular_Bar_Details(run.rc.report, sec, Section_Unit_Labels(IUNITS));
+    }
+    break;
+  case kDrilledShaft:
+  case kCasedShaft:
+  case kCasedShaftWithCore:
+    Write_Bar_Positions_Report(run.rc, sec.BarTable, sec.NumBars, sec.b_BarPositionsComputed,
+                               sec.MaxAggregateSize, IUNITS);
+    break;
+  default:
     break;
   }
 }

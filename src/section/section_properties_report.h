@@ -49,4 +49,8 @@ double fn_Total_Bar_Area(const PileSectionRecord& section);
 // for types 5 to 10); other types have no block.
 void Write_Section_Properties(Run& run, std::int32_t s);
 
+// The bars of section `s` as written after its capacities: the table of bars entered one by one
+// of a rectangular pile, the bar positions of the drilled shafts; nothing for other types.
+void Write_Section_Bars(Run& run, std::int32_t s);
+
 } // namespace kavro
