@@ -1,4 +1,4 @@
-// Every example input under examples/ is a complete, valid input data file.
+// Every example input under examples/ is a complete input data file that runs to a normal end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,14 +21,14 @@ std::vector<fs::path> Example_Inputs() {
   return inputs;
 }
 
-TEST(Examples, EveryExampleIsReadWithoutInputError) {
+TEST(Examples, EveryExampleRunsToANormalEnd) {
   const std::vector<fs::path> inputs = Example_Inputs();
   ASSERT_FALSE(inputs.empty());
   for (const fs::path& input : inputs) {
     test::RunFolder folder;
     const std::int32_t result = folder.Run_Input(test::Read_File(input));
-    EXPECT_FALSE(result >= 100 && result <= 199) << input << "\n" << folder.Report();
-    EXPECT_NE(folder.Messages().find("Input of data completed"), std::string::npos) << input;
+    EXPECT_LE(result, 0) << input << "\n" << folder.Messages();
+    EXPECT_NE(folder.Messages().find("The analysis ended normally."), std::string::npos) << input;
   }
 }
 
