@@ -18,6 +18,10 @@ namespace kavro {
 
 namespace {
 
+// Stiff clays and cemented silt test the layers above the pile head with 1.0E-8 in every unit
+// system.
+constexpr double kAboveHeadTolerance = 1.0E-8;
+
 constexpr double kK0 = 0.4; // earth pressure coefficient at rest
 
 // Soil properties read at the node.
@@ -177,24 +181,6 @@ bool Read_Soil_At_Node(Run& run, const PyNode& node, SiltSoil& soil) {
   }
   soil.k = Subgrade_Modulus(run, node.j, node.x, soil);
   return true;
-}
-
-// The layering rule with the bound on the first layers' bottoms fixed at 1.0E-8 in every unit
-// system.
-double Layered_Depth(Run& run, const PyNode& node, const LayerParameters& first_node) {
-  const SoilInput& soil = run.data.soil;
-  const int j = node.j;
-  if (j <= 1) return node.xg;
-  SoilState& st = run.soil;
-  if (node.b_First() && st.i_RockLayersAbove == 0 && !node.b_PrintMode) {
-    Compute_Equivalent_Depth(run, j, first_node);
-  }
-  double xeq = node.xg;
-  if (st.i_RockLayersAbove == 0) xeq = node.x - soil.layers[j].XLayerTop + st.XEquivalentTop[j];
-  if (soil.layers[1].XLayerBottom < -1.0E-8 || soil.layers[2].XLayerBottom < -1.0E-8) {
-    xeq = node.x - soil.layers[1].XLayerTop;
-  }
-  return xeq;
 }
 
 // ---- Ultimate resistance --------------------------------------------------------------------
@@ -394,9 +380,10 @@ bool Cemented_Silt_Node(Run& run, const PyNode& node, double& pu_before) {
   const double Ka_s = a > 1.0E-10 ? cb * (cb - std::sqrt(root2)) / (cb + std::sqrt(root2)) : Ka;
 
   SiltCurve sc;
-  sc.xeq = Layered_Depth(run, node,
-                         LayerParameters{node.b, soil.c, soil.gamma, soil.c, run.soil.DefaultJ,
-                                         soil.phi, Ka_s, node.xg});
+  sc.xeq = Equivalent_Depth(run, node,
+                            LayerParameters{node.b, soil.c, soil.gamma, soil.c, run.soil.DefaultJ,
+                                            soil.phi, Ka_s, node.xg},
+                            kAboveHeadTolerance);
   sc.ps = Frictional_Resistance(run, node, soil, Ka_s, sc.xeq);
   sc.pc = Cohesive_Resistance(run, node, soil, sc.xeq);
   const bool b_Cyclic = run.data.options.b_CyclicLoading;

@@ -30,7 +30,8 @@ PyNode Build_PY_Node(const Run& run, int j, int m) {
   return node;
 }
 
-double Equivalent_Depth(Run& run, const PyNode& node, const LayerParameters& first_node) {
+double Equivalent_Depth(Run& run, const PyNode& node, const LayerParameters& first_node,
+                        double above_head_tolerance) {
   const SoilInput& soil = run.data.soil;
   const int j = node.j;
   if (j <= 1) return node.xg;
@@ -41,11 +42,16 @@ double Equivalent_Depth(Run& run, const PyNode& node, const LayerParameters& fir
   double xeq = node.xg;
   if (st.i_RockLayersAbove == 0) xeq = node.x - soil.layers[j].XLayerTop + st.XEquivalentTop[j];
   // A first or second layer that ends above the pile head: depths count from the top of the soil.
-  const double t = run.data.options.IUNITS == kUnitsUSCS ? 1.0E-8 : 2.54E-10;
+  const double t = above_head_tolerance;
   if (soil.layers[1].XLayerBottom < -t || soil.layers[2].XLayerBottom < -t) {
     xeq = node.x - soil.layers[1].XLayerTop;
   }
   return xeq;
+}
+
+double Equivalent_Depth(Run& run, const PyNode& node, const LayerParameters& first_node) {
+  const double t = run.data.options.IUNITS == kUnitsUSCS ? 1.0E-8 : 2.54E-10;
+  return Equivalent_Depth(run, node, first_node, t);
 }
 
 SlopeFactors Sloping_Ground_Factors(double effective_slope) {

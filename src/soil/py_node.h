@@ -53,7 +53,12 @@ PyNode Build_PY_Node(const Run& run, int j, int m);
 
 // Depth entered in the criterion's formulas: the depth below the ground surface in the first
 // layer and below rock; elsewhere measured from the layer's equivalent top, which is computed at
-// the layer's first node from the parameters the criterion found there.
+// the layer's first node from the parameters the criterion found there. When layer 1 or 2 ends
+// more than `above_head_tolerance` above the pile head, depths count from the top of the soil.
+double Equivalent_Depth(Run& run, const PyNode& node, const LayerParameters& first_node,
+                        double above_head_tolerance);
+
+// The same with the tolerance of soft clays and sands: 1.0E-8 in (USCS), 2.54E-10 m otherwise.
 double Equivalent_Depth(Run& run, const PyNode& node, const LayerParameters& first_node);
 
 // Factors on the bearing capacity of clay for ground sloping down (away from the pile in the

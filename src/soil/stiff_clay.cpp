@@ -20,6 +20,10 @@ namespace kavro {
 
 namespace {
 
+// Stiff clays and cemented silt test the layers above the pile head with 1.0E-8 in every unit
+// system.
+constexpr double kAboveHeadTolerance = 1.0E-8;
+
 enum class StiffClayKind { kFreeWater, kNoFreeWater, kNoFreeWaterK };
 
 // Soil properties read at the node.
@@ -208,24 +212,6 @@ bool Read_Soil_At_Node(Run& run, const PyNode& node, StiffClayKind kind, LayerRu
     soil.k = Subgrade_Modulus(run, kind, node.j, node.x, soil.c);
   }
   return true;
-}
-
-// The layering rule with the bound on the first layers' bottoms fixed at 1.0E-8 in every unit
-// system.
-double Layered_Depth(Run& run, const PyNode& node, const LayerParameters& first_node) {
-  const SoilInput& soil = run.data.soil;
-  const int j = node.j;
-  if (j <= 1) return node.xg;
-  SoilState& st = run.soil;
-  if (node.b_First() && st.i_RockLayersAbove == 0 && !node.b_PrintMode) {
-    Compute_Equivalent_Depth(run, j, first_node);
-  }
-  double xeq = node.xg;
-  if (st.i_RockLayersAbove == 0) xeq = node.x - soil.layers[j].XLayerTop + st.XEquivalentTop[j];
-  if (soil.layers[1].XLayerBottom < -1.0E-8 || soil.layers[2].XLayerBottom < -1.0E-8) {
-    xeq = node.x - soil.layers[1].XLayerTop;
-  }
-  return xeq;
 }
 
 // Ultimate resistance of a wedge on sloping ground: factor on the level-ground value for the
@@ -495,8 +481,8 @@ bool Free_Water_Node(Run& run, const PyNode& node, LayerRun& lr) {
   StiffClaySoil soil;
   if (!Read_Soil_At_Node(run, node, kind, lr, soil)) return false;
   const double b = node.b, c = soil.c, ca = soil.ca, gamma = soil.gamma;
-  const double xeq =
-      Layered_Depth(run, node, LayerParameters{b, c, gamma, ca, 0.0, 0.0, 0.0, node.xg});
+  const double xeq = Equivalent_Depth(
+      run, node, LayerParameters{b, c, gamma, ca, 0.0, 0.0, 0.0, node.xg}, kAboveHeadTolerance);
 
   FreeWaterCurve sc;
   sc.b_Cyclic = run.data.options.b_CyclicLoading;
@@ -535,8 +521,8 @@ bool No_Free_Water_Node(Run& run, const PyNode& node, StiffClayKind kind, LayerR
   if (!Read_Soil_At_Node(run, node, kind, lr, soil)) return false;
   const double b = node.b, c = soil.c, gamma = soil.gamma;
   // At the first node, where the correction reads it, the average cohesion is c.
-  const double xeq =
-      Layered_Depth(run, node, LayerParameters{b, c, gamma, c, 0.0, 0.0, 0.0, node.xg});
+  const double xeq = Equivalent_Depth(
+      run, node, LayerParameters{b, c, gamma, c, 0.0, 0.0, 0.0, node.xg}, kAboveHeadTolerance);
 
   NoFreeWaterCurve sc;
   sc.b_Cyclic = run.data.options.b_CyclicLoading;
