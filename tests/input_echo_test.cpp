@@ -450,18 +450,6 @@ TEST_P(EchoStops, FirstFailedCheckEndsTheEcho) {
 INSTANTIATE_TEST_SUITE_P(Checks, EchoStops, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Echo, LrfdRunStopsWhereItsLoadCombinationsWouldBeShown) {
-  auto run = Echo_Of(USCS_Input({{2, "UseLRFD YES"}}));
-  const std::string& report = run->rc.report.text;
-  EXPECT_EQ(run->rc.status, 299);
-  EXPECT_NE(report.find("Static loading criteria were used when computing p-y curves for all "
-                        "analyses.\n\n\n**** Runtime Error No. 99 ****\n\nProblem:  The LRFD load "
-                        "combinations is not yet supported"),
-            std::string::npos)
-      << report;
-  EXPECT_EQ(report.find("Pile-head Loading"), std::string::npos);
-}
-
 // ---- Warnings ----------------------------------------------------------------------------
 
 struct WarningCase {

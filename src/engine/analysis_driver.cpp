@@ -2,8 +2,10 @@
 // output file and the run message file.
 #include "engine/analysis_driver.h"
 
+#include "engine/buckling.h"
 #include "engine/load_case_driver.h"
-#include "engine/pending_stages.h"
+#include "engine/pile_head_stiffness.h"
+#include "engine/pushover.h"
 #include "output/plot_records.h"
 #include "output/summary_tables.h"
 #include "section/section_driver.h"

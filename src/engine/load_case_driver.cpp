@@ -3,6 +3,7 @@
 #include "engine/load_case_driver.h"
 
 #include "engine/length_study.h"
+#include "solver/lrfd_combinations.h"
 #include "engine/run_control.h"
 #include "output/load_case_results.h"
 #include "output/plot_records.h"
@@ -15,7 +16,6 @@ namespace kavro {
 namespace {
 
 constexpr std::int32_t kStatusNoConvergence = 210;
-
 
 // After the first case: the p-y curves at the requested depths, or the empty record that says
 // there are none.
@@ -32,6 +32,11 @@ void Write_PY_Output(Run& run) {
 }
 
 void Write_Length_Study_Or_Empty(Run& run, int i) {
+  // The combinations of an LRFD run never ask for the length study.
+  if (run.data.options.b_UseLRFD) {
+    Write_Plot_Line11_Empty_LRFD(run.rc.plot, i);
+    return;
+  }
   if (run.data.loads.load[i].b_ComputeYtopVsLength) {
     put(run.rc.messages,
         R"((/,"Computing top deflection vs. pile embedment length for load case ",I0,"."))", i);
@@ -61,6 +66,8 @@ void Analyze_Load_Case(Run& run, int i) {
   put(rc.messages, R"(("Computing lateral response of pile for load number ",I0))", i);
   Clear_Warnings(rc);
   for (int k = 1; k <= NodeValues<double>::kLast; ++k) run.nodes.y[k] = 0.0;
+  // The pile-head loads of a combination are load case i; its distributed loads are set here.
+  if (run.data.options.b_UseLRFD) Set_LRFD_Nodal_Loads(run, i);
 
   const int iterations = Iterate_Load_Case(run);
   if (failed(rc) && !Reported_Despite_Failure(run, i)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "solver/lrfd_combinations.h"
 #include "output/input_echo_steps.h"
 #include "output/report_format.h"
 
@@ -85,7 +86,8 @@ void Echo_Distributed_Load(Run& run) {
 
 void Echo_Pile_Head_Loads(Run& run) {
   if (run.data.options.b_UseLRFD) {
-    Stop_Not_Yet_Supported(run.rc, "The LRFD load combinations");
+    // The load groups, the combinations and their factored loads take the place of the table.
+    Compute_LRFD_Loads(run);
     return;
   }
   Channel& report = run.rc.report;

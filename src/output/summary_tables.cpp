@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "solver/lrfd_combinations.h"
 #include "output/plot_records.h"
 #include "output/report_format.h"
 
@@ -100,6 +101,126 @@ bool Condition_Texts(std::int32_t loading_type, ConditionTexts& texts) {
   }
 }
 
+void Write_Performance_Heading(Channel& r, std::int32_t units) {
+  put(r, R"((//,80("-")))");
+  put(r, R"((19X,"LRFD Performance by Load Case Combination"))");
+  put(r, R"((80("-"),//))");
+  put(r, R"(("                               Factored     Maximum     Fact. Mom.    Pass/Fail   )"
+         R"(  Maximum                           "))");
+  put(r, R"(("Load             Resistance     Moment      Moment       Fraction     for LRFD    )"
+         R"(Shear For.    Pile-Top     Pile-Top "))");
+  put(r, R"(("Case   Section     Factor      Capacity     Developed    Mobilized     Moment      )"
+         R"(Developed   Deflection    Rotation "))");
+  put(r, R"((" No.     No.     for Moment   of Section   in Section   in Section   of Section   )"
+         R"(in Section    Developed    Developed   Name of Load Case Combination"))");
+  if (units == kUnitsUSCS) {
+    put(r, R"(("                                in-lbs       in-lbs                              )"
+           R"(     lbs        inches       radians "))");
+  } else {
+    put(r, R"(("                                 kN-m         kN-m                               )"
+           R"(     kN         meters       radians "))");
+  }
+  put(r, R"(("----   -------   ----------   ----------   ----------   ----------   ----------   )"
+         R"(----------   ----------   ----------   -----------------------------------------"))");
+}
+
+// Factored moment capacity of section s under combination L: from the plastic moment at the node
+// of largest moment for the elastic-plastic shapes that carry one per node, otherwise from the
+// nominal capacity at the combination's axial thrust.
+double Factored_Capacity(const Run& run, int L, int s, int thrust_index) {
+  const PileSectionRecord& sec = run.data.sections.PileSection[s];
+  const double phi = run.data.loads.combination[L].PhiFlexure;
+  const std::int32_t shape = sec.i_ElasticShape;
+  const bool plastic_per_node = sec.i_SectionType == kElasticPlasticSection &&
+                                (shape == kShapeRectangular || shape == kShapeCircular ||
+                                 shape == kShapeCircularPipe || shape == kShapeEmbeddedPole);
+  if (plastic_per_node) return phi * run.nodes.Mp[run.results.summary[L].i_NodeMaxMoment[s]];
+  return phi * run.mct.curve[s][std::clamp(thrust_index, 0, kMaxAxialThrusts)].Mn;
+}
+
+// The pair of load case and section whose developed moment leaves the least reserve.
+struct MostUsedPair {
+  bool found = false;
+  double reserve = 0.0;
+  int load_case = 0;
+  int section = 0;
+};
+
+// One row of the performance table; returns true when the section fails under the combination.
+bool Write_Performance_Row(Run& run, int L, int s, int thrust_index, MostUsedPair& most) {
+  Channel& r = run.rc.report;
+  const LoadCaseSummary& sum = run.results.summary[L];
+  const LRFDCombination& c = run.data.loads.combination[L];
+  const double M = sum.SectionMaxMoment[s];
+  const bool elastic = run.data.sections.PileSection[s].i_SectionType == kElasticSection;
+  Write_Int(r, L, 3);
+  Write_Blanks(r, 1);
+  Write_Int(r, s, 7);
+  Write_Blanks(r, 3);
+  Write_Real(r, c.PhiFlexure, 10);
+  Write_Blanks(r, 6);
+  bool fails = false;
+  if (elastic) {
+    // An elastic section has no moment capacity: it can neither pass nor fail.
+    put(r, R"((" Infinite ",$))");
+    Write_Blanks(r, 3);
+    Write_Real(r, M, 10);
+    Write_Blanks(r, 3);
+    put(r, R"(("    N/A   ",$))");
+    Write_Blanks(r, 3);
+    put(r, R"(("    N/A      ",$))");
+  } else {
+    const double cap = Factored_Capacity(run, L, s, thrust_index);
+    Write_Real(r, cap, 10);
+    Write_Blanks(r, 3);
+    Write_Real(r, M, 10);
+    Write_Blanks(r, 3);
+    put(r, "(F10.4,$)", M / cap);
+    Write_Blanks(r, 3);
+    fails = !(M < cap);
+    put(r, fails ? R"((" > FAIL <    ",$))" : R"(("   Pass      ",$))");
+    const double reserve = (cap - M) / cap;
+    if (!most.found || reserve <= most.reserve) most = {true, reserve, L, s};
+  }
+  Write_Real(r, sum.SectionMaxShear[s], 10);
+  Write_Blanks(r, 3);
+  Write_Real(r, sum.TopDeflection, 10);
+  Write_Blanks(r, 3);
+  Write_Real(r, sum.TopRotation, 10);
+  Write_Blanks(r, 3);
+  put(r, "(A)", Combination_Name(c));
+  return fails;
+}
+
+// Largest developed moment against the factored capacity of every section, combination by
+// combination, with the verdicts and the pair closest to its capacity.
+void Write_LRFD_Performance(Run& run) {
+  Channel& r = run.rc.report;
+  const int num_cases =
+      std::min({run.data.loads.i_NumLoads, kMaxSummaryCases, kMaxLRFDCombinations});
+  const int num_sections = std::clamp(run.data.sections.i_NumSections, 0, kMaxSections);
+  Write_Performance_Heading(r, run.data.options.IUNITS);
+  MostUsedPair most;
+  int failures = 0;
+  for (int L = 1; L <= num_cases; ++L) {
+    const int thrust_index = fn_LRFD_Thrust_Index(run, L);
+    for (int s = 1; s <= num_sections; ++s) {
+      if (!Write_Performance_Row(run, L, s, thrust_index, most)) continue;
+      Record_Warning(run.rc, -400);
+      ++failures;
+    }
+  }
+  if (failures > 0) {
+    put(r, R"((/,I0," LRFD load combinations have failed."))", failures);
+  } else {
+    put(r, R"((/,"All LRFD load combinations have passed for all pile sections."))");
+  }
+  put(r, R"((//,"The load case and pile section with the greatest level of developed moment )"
+         R"(capacity is:"))");
+  put(r, R"(("LRFD Load Case No. ",I0))", most.load_case);
+  put(r, R"(("Pile Section No.   ",I0,/))", most.section);
+}
+
 } // namespace
 
 void Write_Summary_Heading(Channel& report, std::int32_t units, bool lrfd) {
@@ -149,7 +270,7 @@ void Write_Summary_Tables(Run& run) {
     Write_Plot_Line13(run.rc.plot, sum.TopShear, sum.TopDeflection, sum.MaxMoment, sum.MaxShear,
                       sum.TopRotation, opt.IUNITS);
   }
-  if (opt.b_UseLRFD) Stop_Not_Yet_Supported(run.rc, "The LRFD performance table");
+  if (opt.b_UseLRFD) Write_LRFD_Performance(run);
 }
 
 } // namespace kavro

@@ -1,5 +1,6 @@
 // Summary tables after the last load case: one row per load case with its pile-head loading and
-// main results, and the Line 13 plot record of every case.
+// main results, the Line 13 plot record of every case, and in LRFD runs the performance table that
+// compares the largest moment of every section with its factored moment capacity.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace kavro {
 
 // Writes the summary of every load case 1 .. i_NumLoads (nothing while the pile-head stiffness
-// analysis runs). The LRFD performance table of an LRFD run is not built yet: the run stops there.
+// analysis runs); an LRFD run adds its performance table, and a failing section under a
+// combination records warning 400.
 void Write_Summary_Tables(Run& run);
 
 // Column headings of the summary table: the load type definitions and unit lines of an ordinary

@@ -9,9 +9,6 @@
 
 namespace kavro {
 
-// Stops the run for a criterion this build does not have yet, naming the soil type.
-void PY_Not_Yet_Supported(Run& run, int j);
-
 // soft_clay.cpp
 void PY_Soft_Clay(Run& run, int j);
 void PY_Soft_Clay_J(Run& run, int j);

@@ -101,12 +101,6 @@ bool Layer_Lacks_Node(const Run& run, int j) {
 
 } // namespace
 
-void PY_Not_Yet_Supported(Run& run, int j) {
-  std::string what = "The p-y curves of ";
-  what += Soil_Type_Name(run.data.soil.layers[j].i_SoilLayer_py_Type);
-  Stop_Not_Yet_Supported(run.rc, what);
-}
-
 bool Is_Rock_Type_Layer(const Run& run, int j) {
   const std::int32_t type = Layer_Type(run, j);
   return Soil_Type_Is(type, kCodeWeakRock) || Soil_Type_Is(type, kCodeVuggyLimestone) ||

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run_control.h"
+#include "solver/lrfd_combinations.h"
 
 namespace kavro {
 
@@ -142,10 +142,8 @@ void Build_Pile_Nodes_Of_Length(Run& run, double L) {
   Place_Pile_Nodes(run, L);
   Assign_Nodes_To_Sections(run);
   Assign_Nodes_To_Layers(run);
-  if (run.data.options.b_UseLRFD) {
-    Stop_Not_Yet_Supported(run.rc, "The LRFD load combination analysis");
-    return;
-  }
+  // The nodal loads of the load types follow the node spacing, so they are reported anew.
+  if (run.data.options.b_UseLRFD) Distribute_LRFD_Loads(run);
   if (run.data.interaction.i_NumSoilMovePoints >= 2) {
     Soil_Movement_At_Nodes(run);
   } else {
@@ -202,32 +200,40 @@ void Assign_Nodes_To_Layers(Run& run) {
   }
 }
 
-double fn_Distributed_Load_At_Node(const Run& run, double s) {
-  const DistributedLoad& load = run.data.loads.distributed;
-  const int points = std::clamp(load.i_NumDistLoadPoints, 0, kMaxDistLoadPoints);
+double fn_Load_Over_Tributary_Length(std::span<const double> depth,
+                                     std::span<const double> intensity, int points, double s,
+                                     double h, double L) {
   if (points < 1) return 0.0;
-  const double h = run.nodes.h;
-  const double L = run.nodes.L;
   const double lo = std::max(0.0, s - h / 2.0);
   const double hi = std::min(L, s + h / 2.0);
-  if (hi < load.depth[1]) return 0.0;
+  if (hi < depth[1]) return 0.0;
 
   // Trapezoids over the parts of the tributary interval that each table segment covers; a
   // segment of zero length (two points at one depth) carries nothing, so the lower point's
   // intensity continues below that depth.
   double total = 0.0;
   for (int i = 1; i < points; ++i) {
-    const double d0 = load.depth[i];
-    const double d1 = load.depth[i + 1];
+    const double d0 = depth[i];
+    const double d1 = depth[i + 1];
     if (!(d1 > d0)) continue;
     const double a = std::max(lo, d0);
     const double b = std::min(hi, d1);
     if (!(b > a)) continue;
-    const double slope = (load.intensity[i + 1] - load.intensity[i]) / (d1 - d0);
-    const double qa = load.intensity[i] + (a - d0) * slope;
-    const double qb = load.intensity[i] + (b - d0) * slope;
+    const double slope = (intensity[i + 1] - intensity[i]) / (d1 - d0);
+    const double qa = intensity[i] + (a - d0) * slope;
+    const double qb = intensity[i] + (b - d0) * slope;
     total += (b - a) * (qa + qb) / 2.0;
   }
+  return total;
+}
+
+double fn_Distributed_Load_At_Node(const Run& run, double s) {
+  const DistributedLoad& load = run.data.loads.distributed;
+  const int points = std::clamp(load.i_NumDistLoadPoints, 0, kMaxDistLoadPoints);
+  if (points < 1) return 0.0;
+  const double h = run.nodes.h;
+  const double L = run.nodes.L;
+  const double total = fn_Load_Over_Tributary_Length(load.depth, load.intensity, points, s, h, L);
   const bool end_node = (s == 0.0 || s == L);
   return end_node ? total / (h / 2.0) : total / h;
 }

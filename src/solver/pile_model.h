@@ -7,6 +7,8 @@
 // moment-curvature table at each node's moment.
 #pragma once
 
+#include <span>
+
 #include "engine/run.h"
 
 namespace kavro {
@@ -28,7 +30,9 @@ void Set_Layer_Geometry(Run& run);
 // (the first steps of `Build_Pile_Nodes`; also the first node positions of the run).
 void Place_Pile_Nodes(Run& run, double L);
 
-// The node model of a load case for the input pile length.
+// The node model of a load case for the input pile length. In an LRFD run the lateral loads of
+// the nodes come from the combination being analysed, and the distributed loads of every load
+// type at the new nodes are reported.
 void Build_Pile_Nodes(Run& run);
 
 // The node model for a trial pile length L (the length study keeps its own length).
@@ -43,6 +47,13 @@ PileProperties Get_Pile_Properties(const Run& run, double s);
 
 void Assign_Nodes_To_Sections(Run& run);
 void Assign_Nodes_To_Layers(Run& run);
+
+// Integral of a piecewise linear distributed load (intensity against depth at points
+// 1..points) over the tributary length of the node at distance s, [max(0, s - h/2),
+// min(L, s + h/2)]; nothing where the table gives no load.
+double fn_Load_Over_Tributary_Length(std::span<const double> depth,
+                                     std::span<const double> intensity, int points, double s,
+                                     double h, double L);
 
 // Distributed lateral load of a node at distance s, averaged over its tributary length.
 double fn_Distributed_Load_At_Node(const Run& run, double s);
