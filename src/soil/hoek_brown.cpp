@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/version.h"
 #include "soil/soil_properties.h"
 
 namespace kavro {
@@ -55,45 +56,6 @@ void Input_Error_5(Run& run, double x) {
   Error_Stop(run.rc, "INP00005", 105);
 }
 
-void Input_Error_60(Run& run, double x) {
-  constexpr std::string_view kText =
-      R"(("**** Input Data Error No. 60 ****",/,/,)"
-      R"("An error was found in the strength of soil input data when interpolating ",/,)"
-      R"("to obtain values of cohesion or uniaxial compressive strength.",/,/,)"
-      R"("Problem:  The depth increment between the upper and lower soil depths in a ",/,)"
-      R"("layer is zero.  The depth of computation is ",F10.3,/,/,)"
-      R"("Solution:  Examine the program output file to find the depth in question",/,)"
-      R"("and correct the soil layer depth values. ",/))";
-  put(run.rc.report, kText, x);
-  put(run.rc.messages, kText, x);
-  Error_Stop(run.rc, "INP00060", 160);
-}
-
-// A real as list-directed output writes it: 17 significant digits in a 25-column field, fixed
-// notation (with the exponent's columns left blank) for magnitudes from 0.1 up to 10^17.
-std::string List_Directed_Real(double x) {
-  char text[64];
-  const double ax = std::fabs(x);
-  if (x == 0.0 || (ax >= 0.1 && ax < 1.0E17)) {
-    const int int_digits =
-        x == 0.0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(ax))) + 1);
-    const int decimals = x == 0.0 ? 16 : (ax < 1.0 ? 17 : 17 - int_digits);
-    std::snprintf(text, sizeof text, "%20.*f     ", decimals, x);
-    return text;
-  }
-  char mantissa[40];
-  std::snprintf(mantissa, sizeof mantissa, "%.16E", x);
-  const std::string m(mantissa);
-  const std::size_t e = m.find('E');
-  const int exponent = std::abs(std::atoi(m.c_str() + e + 1));
-  // Three exponent digits with their sign: 1.5000000000000000E-003.
-  std::snprintf(text, sizeof text, "%sE%c%03d", m.substr(0, e).c_str(), m[e + 1] == '-' ? '-' : '+',
-                exponent);
-  char field[64];
-  std::snprintf(field, sizeof field, "%25s", text);
-  return field;
-}
-
 // The interface pair is a combination of classes that has no rule.
 void Unsupported_Interface(Run& run, double x, int i, std::int32_t above, std::int32_t below) {
   Channel& r = run.rc.report;
@@ -105,8 +67,8 @@ void Unsupported_Interface(Run& run, double x, int i, std::int32_t above, std::i
   put(r, R"((1X,A))", " ***** Runtime Error No. 30 *****");
   put(r, "()");
   put(r, R"((1X,A))",
-      "Error in fn_HB_qu_at_DepthX, please report this error and your data file by email to "
-      "kavro-support@example.com");
+      std::string("Error in fn_HB_qu_at_DepthX, please report this error and your data file by ") +
+          "email to " + kSupportAddress);
   put(r, "()");
   put(r, R"((1X,A,1X,A))", " X value for f(c) = ", List_Directed_Real(x));
   put(r, R"((1X,A))", " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");

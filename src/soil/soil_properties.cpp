@@ -60,20 +60,6 @@ void Input_Error_5(Run& run, double x) {
   Error_Stop(run.rc, "INP00005", 105);
 }
 
-void Input_Error_60(Run& run, double x) {
-  Put_Report_And_Messages(
-      run.rc,
-      R"(("**** Input Data Error No. 60 ****",/,/,)"
-      R"("An error was found in the strength of soil input data when interpolating ",/,)"
-      R"("to obtain values of cohesion or uniaxial compressive strength.",/,/,)"
-      R"("Problem:  The depth increment between the upper and lower soil depths in a ",/,)"
-      R"("layer is zero.  The depth of computation is ",F10.3,/,/,)"
-      R"("Solution:  Examine the program output file to find the depth in question",/,)"
-      R"("and correct the soil layer depth values. ",/))",
-      x);
-  Error_Stop(run.rc, "INP00060", 160);
-}
-
 void Input_Error_3(Run& run, double x, double below) {
   Put_Report_And_Messages(
       run.rc,
@@ -123,34 +109,6 @@ void Input_Error_4(Run& run, double x) {
                           R"("pile to correct this problem.",/))",
                           x);
   Error_Stop(run.rc, "INP00004", 104);
-}
-
-// A real as list-directed output writes it: 17 significant digits in a 25-column field, fixed
-// notation (with the exponent's columns left blank) for magnitudes from 0.1 up to 10^17.
-std::string List_Directed_Real(double x) {
-  char text[64];
-  const double ax = std::fabs(x);
-  if (x == 0.0 || (ax >= 0.1 && ax < 1.0E17)) {
-    const int int_digits =
-        x == 0.0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(ax))) + 1);
-    const int decimals = x == 0.0 ? 16 : (ax < 1.0 ? 17 : 17 - int_digits);
-    std::snprintf(text, sizeof text, "%20.*f     ", decimals, x);
-  } else {
-    char mantissa[40];
-    std::snprintf(mantissa, sizeof mantissa, "%.16E", x);
-    // Three exponent digits with their sign: 1.5000000000000000E-003.
-    std::string m(mantissa);
-    const std::size_t e = m.find('E');
-    const int exponent = std::atoi(m.c_str() + e + 1);
-    std::snprintf(text, sizeof text, "%25s",
-                  (m.substr(0, e) + (exponent < 0 ? "E-" : "E+") +
-                   (std::abs(exponent) < 10    ? "00"
-                    : std::abs(exponent) < 100 ? "0"
-                                               : "") +
-                   std::to_string(std::abs(exponent)))
-                      .c_str());
-  }
-  return text;
 }
 
 // The interface pair of a strength lookup is a class combination that has no rule.
@@ -324,6 +282,48 @@ double Multiplier_At(const Run& run, double s, bool b_P) {
 }
 
 } // namespace
+
+void Input_Error_60(Run& run, double x) {
+  Put_Report_And_Messages(
+      run.rc,
+      R"(("**** Input Data Error No. 60 ****",/,/,)"
+      R"("An error was found in the strength of soil input data when interpolating ",/,)"
+      R"("to obtain values of cohesion or uniaxial compressive strength.",/,/,)"
+      R"("Problem:  The depth increment between the upper and lower soil depths in a ",/,)"
+      R"("layer is zero.  The depth of computation is ",F10.3,/,/,)"
+      R"("Solution:  Examine the program output file to find the depth in question",/,)"
+      R"("and correct the soil layer depth values. ",/))",
+      x);
+  Error_Stop(run.rc, "INP00060", 160);
+}
+
+// A real as list-directed output writes it: 17 significant digits in a 25-column field, fixed
+// notation (with the exponent's columns left blank) for magnitudes from 0.1 up to 10^17.
+std::string List_Directed_Real(double x) {
+  char text[64];
+  const double ax = std::fabs(x);
+  if (x == 0.0 || (ax >= 0.1 && ax < 1.0E17)) {
+    const int int_digits =
+        x == 0.0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(ax))) + 1);
+    const int decimals = x == 0.0 ? 16 : (ax < 1.0 ? 17 : 17 - int_digits);
+    std::snprintf(text, sizeof text, "%20.*f     ", decimals, x);
+  } else {
+    char mantissa[40];
+    std::snprintf(mantissa, sizeof mantissa, "%.16E", x);
+    // Three exponent digits with their sign: 1.5000000000000000E-003.
+    std::string m(mantissa);
+    const std::size_t e = m.find('E');
+    const int exponent = std::atoi(m.c_str() + e + 1);
+    std::snprintf(text, sizeof text, "%25s",
+                  (m.substr(0, e) + (exponent < 0 ? "E-" : "E+") +
+                   (std::abs(exponent) < 10    ? "00"
+                    : std::abs(exponent) < 100 ? "0"
+                                               : "") +
+                   std::to_string(std::abs(exponent)))
+                      .c_str());
+  }
+  return text;
+}
 
 std::int32_t fn_Soil_Class(const SoilInput& soil, int layer, double strength_at_interface) {
   if (layer < 1 || layer > kMaxSoilLayers) return kSoilClassOther;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/run.h"
 
@@ -29,6 +30,13 @@ enum SoilClass : std::int32_t {
 // Class of `layer`'s criterion; a cemented silt counts as cohesive when its strength at the
 // interface point is positive, as cohesionless otherwise.
 std::int32_t fn_Soil_Class(const SoilInput& soil, int layer, double strength_at_interface);
+
+// Input Data Error 60: two profile points of a layer at the same depth (interpolation at depth x).
+void Input_Error_60(Run& run, double x);
+
+// A real as list-directed output writes it (25 columns, 17 significant digits), for the internal
+// error dumps of the profile lookups.
+std::string List_Directed_Real(double x);
 
 // Undrained cohesion (or rock strength) at depth x; sets `b_AtNode` and `b_AtTip`.
 double fn_c(Run& run, double x);
