@@ -17,17 +17,10 @@
 #include "engine/length_study.h"
 #include "engine/run.h"
 #include "output/unit_labels.h"
+#include "linear_pile.h"
 #include "run_folder.h"
 
 namespace kavro::test {
-
-// Defined in pile_head_stiffness_test.cpp.
-struct LinearPileHead {
-  double y, slope, moment, shear;
-};
-LinearPileHead Exact_Linear_Pile_Head(double EI, double k, double Q, double L, int type, double c1,
-                                      double c2);
-std::unique_ptr<Run> Linear_Pile_Run(double EI, double L, int increments, double V, double Q);
 
 namespace {
 

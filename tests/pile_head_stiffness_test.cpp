@@ -20,15 +20,10 @@
 #include "engine/run.h"
 #include "output/load_case_results.h"
 #include "output/unit_labels.h"
+#include "linear_pile.h"
 #include "run_folder.h"
 
 namespace kavro::test {
-
-struct LinearPileHead {
-  double y, slope, moment, shear;
-};
-
-// Shared with the length study tests.
 
 // Head values of a pile of length L on a subgrade k with axial thrust Q and a free tip (zero
 // moment and shear), for the head conditions of loading type 1 to 5. The solution is a sum of
