@@ -13,6 +13,7 @@
 #include "engine/run.h"
 #include "output/unit_labels.h"
 #include "soil/py_curves.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -78,23 +79,9 @@ void Print_Curve_At(Run& run, double depth, double y = 0.0) {
   ASSERT_TRUE(Run_PY_Criterion(run, 1));
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Value_Line(const std::string& label, const std::string& value) {
-  return label + std::string(55 - label.size(), ' ') + "= " + value;
-}
-
-::testing::AssertionResult Holds_Line(const std::string& text, const std::string& line) {
-  for (const std::string& l : Lines_Of(text)) {
-    if (l == line) return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "line \"" << line << "\" not found in:\n" << text;
-}
+using test::Lines_Of;
+using test::Value_Line;
+using test::Holds_Line;
 
 // Node 2, x = xeq = 60 in, b = 24 in, c = 2 psi, phi = 30 degrees, gamma = 0.04 pci, k = 100 pci.
 // alpha = 15, beta = 60 degrees; K0 = 0.4; Ka = tan^2(30) = 1/3:

@@ -17,6 +17,7 @@
 #include "run_folder.h"
 #include "soil/field_test.h"
 #include "soil/py_curves.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -84,23 +85,9 @@ void User_Curves(SoilInput& soil) {
   Set_Curve(soil.user_curves[2], 120.0, {0.0, 1.0, 3.0}, {0.0, 300.0, 600.0});
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Value_Line(const std::string& label, const std::string& value) {
-  return label + std::string(55 - label.size(), ' ') + "= " + value;
-}
-
-::testing::AssertionResult Holds_Line(const std::string& text, const std::string& line) {
-  for (const std::string& l : Lines_Of(text)) {
-    if (l == line) return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "line \"" << line << "\" not found in:\n" << text;
-}
+using test::Lines_Of;
+using test::Value_Line;
+using test::Holds_Line;
 
 // Print mode at one output depth: the criterion of layer 1 writes the curve for depth `depth`.
 void Print_At(Run& run, double depth) {

@@ -10,6 +10,7 @@
 #include "engine/run.h"
 #include "output/unit_labels.h"
 #include "soil/py_output.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -69,12 +70,7 @@ std::unique_ptr<Run> Make_Run(const std::vector<LayerSpec>& layers,
   return run;
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::Lines_Of;
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;

@@ -10,6 +10,7 @@
 #include "engine/run.h"
 #include "output/load_case_results.h"
 #include "output/summary_tables.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -292,12 +293,7 @@ TEST(ResultsReport, PileHeadConditions) {
   }
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using test::Lines_Of;
 
 // 101 nodes, 1 ft apart, at rest: the table rows are those of the printed nodes.
 std::unique_ptr<Run> Make_Long_Run(std::int32_t units) {

@@ -14,6 +14,7 @@
 #include "soil/hoek_brown.h"
 #include "soil/py_curves.h"
 #include "soil/rock.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -99,27 +100,10 @@ void Run_Layer(Run& run, int j) {
   ASSERT_TRUE(Run_PY_Criterion(run, j));
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string Value_Line(const std::string& label, const std::string& value) {
-  return label + std::string(55 - label.size(), ' ') + "= " + value;
-}
-
-::testing::AssertionResult Holds_Line(const std::string& text, const std::string& line) {
-  for (const std::string& l : Lines_Of(text)) {
-    if (l == line) return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "line \"" << line << "\" not found in:\n" << text;
-}
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using test::Lines_Of;
+using test::Value_Line;
+using test::Holds_Line;
+using test::Holds;
 
 // ---- Curves at one depth, by hand ---------------------------------------------------------
 

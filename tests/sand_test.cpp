@@ -15,6 +15,7 @@
 #include "run_folder.h"
 #include "soil/py_curves.h"
 #include "soil/sand.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -103,28 +104,10 @@ void Print_Curve(Run& run, int j, double depth) {
   ASSERT_EQ(run.rc.status, 0) << run.rc.report.text;
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A parameter line of a curve block: label, "= " at columns 56-57, the value.
-std::string Value_Line(const std::string& label, const std::string& value) {
-  return label + std::string(55 - label.size(), ' ') + "= " + value;
-}
-
-::testing::AssertionResult Holds_Line(const std::string& text, const std::string& line) {
-  for (const std::string& l : Lines_Of(text)) {
-    if (l == line) return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "line \"" << line << "\" not found in:\n" << text;
-}
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using test::Lines_Of;
+using test::Value_Line;
+using test::Holds_Line;
+using test::Holds;
 
 // ---- Reese sand -----------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "soil/pile_at_depth.h"
 #include "soil/py_curves.h"
 #include "soil/soil_properties.h"
+#include "report_lines.h"
 
 namespace kavro {
 namespace {
@@ -94,24 +95,9 @@ LayerSpec Soft_Clay(double top, double bottom, double c = 5.0) {
   return {1, top, bottom, c, c, 0.01, 0.01, 0.04, 0.04};
 }
 
-std::vector<std::string> Lines_Of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// A report line of a p-y block: label padded to column 55, "= " at columns 56-57, then the value.
-std::string Value_Line(const std::string& label, const std::string& value) {
-  return label + std::string(55 - label.size(), ' ') + "= " + value;
-}
-
-::testing::AssertionResult Holds_Line(const std::string& text, const std::string& line) {
-  for (const std::string& l : Lines_Of(text)) {
-    if (l == line) return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "line \"" << line << "\" not found in:\n" << text;
-}
+using test::Lines_Of;
+using test::Value_Line;
+using test::Holds_Line;
 
 // ---- Soil properties versus depth ---------------------------------------------------------
 
