@@ -16,6 +16,7 @@
 #include "engine/run.h"
 #include "output/unit_labels.h"
 #include "solver/pile_model.h"
+#include "linear_pile.h"
 
 namespace kavro {
 namespace {
@@ -30,7 +31,7 @@ constexpr double kShear = 1.0E4;      // lb
 // A USCS run with buckling requested and one load case; with `pile` a vertical elastic pile of
 // one section and no soil layer.
 std::unique_ptr<Run> Buckling_Run(bool pile) {
-  auto run = std::make_unique<Run>();
+  auto run = pile ? test::Elastic_Pile_Input(kEI, kLength, 500, 24.0) : std::make_unique<Run>();
   AnalysisOptions& opt = run->data.options;
   opt.IUNITS = kUnitsUSCS;
   opt.i_Analysis_Type = kAnalysisLateral;
@@ -43,22 +44,7 @@ std::unique_ptr<Run> Buckling_Run(bool pile) {
   run->data.loads.i_NumLoads = 1;
   run->data.loads.load[1] = {kShearAndMoment, 2000.0, 0.0, 0.0, false};
   run->data.interaction.buckling.BucklingShear = kShear;
-  if (!pile) return run;
-  SectionInput& sec = run->data.sections;
-  sec.i_NumSections = 1;
-  sec.PileLength = kLength;
-  sec.PileSection[1].i_SectionType = kElasticSection;
-  sec.PileSection[1].SectionBottom = kLength;
-  PropertyProfilePoints& pp = sec.PilePropertyProfile;
-  pp.i_NumPropertyPoints = 2;
-  for (int p = 1; p <= 2; ++p) {
-    pp.Depth[p] = (p - 1) * kLength;
-    pp.Diameter[p] = 24.0;
-    pp.Inertia[p] = 1.0;
-    pp.Modulus[p] = kEI;
-    pp.Area[p] = 1.0;
-  }
-  Build_Pile_Nodes(*run);
+  if (pile) Build_Pile_Nodes(*run);
   return run;
 }
 

@@ -82,30 +82,9 @@ LinearPileHead Exact_Linear_Pile_Head(double EI, double k, double Q, double L, i
 // A vertical pile of one elastic section of stiffness EI and length L without soil layers, in
 // USCS units, with one load case (shear V, moment 0, axial thrust Q) and the stiffness option.
 std::unique_ptr<Run> Linear_Pile_Run(double EI, double L, int increments, double V, double Q) {
-  auto run = std::make_unique<Run>();
-  AnalysisOptions& opt = run->data.options;
-  opt.IUNITS = kUnitsUSCS;
-  opt.i_Analysis_Type = kAnalysisLateral;
-  opt.i_NumPileIncrements = increments;
-  opt.i_MaxIterations = 100;
-  opt.ConvergenceTolerance = 1.0E-5;
-  opt.MaxAllowableDeflection = 1.0E6;
-  opt.b_ComputeKmatrix = true;
-  Set_Unit_Labels(run->units, kUnitsUSCS);
-  SectionInput& sec = run->data.sections;
-  sec.i_NumSections = 1;
-  sec.PileLength = L;
-  sec.PileSection[1].i_SectionType = kElasticSection;
-  sec.PileSection[1].SectionBottom = L;
-  PropertyProfilePoints& pp = sec.PilePropertyProfile;
-  pp.i_NumPropertyPoints = 2;
-  for (int p = 1; p <= 2; ++p) {
-    pp.Depth[p] = (p - 1) * L;
-    pp.Diameter[p] = 12.0;
-    pp.Inertia[p] = 1.0;
-    pp.Modulus[p] = EI;
-    pp.Area[p] = 1.0;
-  }
+  auto run = Elastic_Pile_Input(EI, L, increments);
+  run->data.options.MaxAllowableDeflection = 1.0E6;
+  run->data.options.b_ComputeKmatrix = true;
   run->data.loads.i_NumLoads = 1;
   run->data.loads.load[1] = {kShearAndMoment, V, 0.0, Q, false};
   return run;

@@ -18,6 +18,7 @@
 #include "output/unit_labels.h"
 #include "run_folder.h"
 #include "solver/pile_model.h"
+#include "linear_pile.h"
 
 namespace kavro {
 namespace {
@@ -31,30 +32,8 @@ constexpr int kIncrements = 500;
 
 // A vertical elastic pile of one section, USCS, pushover requested, no soil layer.
 std::unique_ptr<Run> Linear_Pile() {
-  auto run = std::make_unique<Run>();
-  AnalysisOptions& opt = run->data.options;
-  opt.IUNITS = kUnitsUSCS;
-  opt.i_Analysis_Type = kAnalysisLateral;
-  opt.i_NumPileIncrements = kIncrements;
-  opt.i_MaxIterations = 100;
-  opt.ConvergenceTolerance = 1.0E-5;
-  opt.MaxAllowableDeflection = 100.0;
-  opt.b_ComputePushover = true;
-  Set_Unit_Labels(run->units, kUnitsUSCS);
-  SectionInput& sec = run->data.sections;
-  sec.i_NumSections = 1;
-  sec.PileLength = kLength;
-  sec.PileSection[1].i_SectionType = kElasticSection;
-  sec.PileSection[1].SectionBottom = kLength;
-  PropertyProfilePoints& pp = sec.PilePropertyProfile;
-  pp.i_NumPropertyPoints = 2;
-  for (int p = 1; p <= 2; ++p) {
-    pp.Depth[p] = (p - 1) * kLength;
-    pp.Diameter[p] = 24.0;
-    pp.Inertia[p] = 1.0;
-    pp.Modulus[p] = kEI;
-    pp.Area[p] = 1.0;
-  }
+  auto run = test::Elastic_Pile_Input(kEI, kLength, kIncrements, 24.0);
+  run->data.options.b_ComputePushover = true;
   run->data.loads.i_NumLoads = 1;
   run->data.loads.load[1] = {kShearAndMoment, 1000.0, 0.0, 0.0, false};
   Build_Pile_Nodes(*run);

@@ -18,6 +18,7 @@
 #include "solver/fd_solver.h"
 #include "solver/iteration.h"
 #include "solver/pile_model.h"
+#include "linear_pile.h"
 
 namespace kavro {
 namespace {
@@ -26,29 +27,7 @@ using cplx = std::complex<double>;
 
 // A vertical elastic pile of one section with uniform stiffness EI, width 12, in USCS units.
 std::unique_ptr<Run> Elastic_Pile(int increments, double L, double EI) {
-  auto run = std::make_unique<Run>();
-  AnalysisOptions& opt = run->data.options;
-  opt.IUNITS = kUnitsUSCS;
-  opt.i_Analysis_Type = kAnalysisLateral;
-  opt.i_NumPileIncrements = increments;
-  opt.i_MaxIterations = 100;
-  opt.ConvergenceTolerance = 1.0E-5;
-  opt.MaxAllowableDeflection = 100.0;
-  Set_Unit_Labels(run->units, kUnitsUSCS);
-  SectionInput& sec = run->data.sections;
-  sec.i_NumSections = 1;
-  sec.PileLength = L;
-  sec.PileSection[1].i_SectionType = kElasticSection;
-  sec.PileSection[1].SectionBottom = L;
-  PropertyProfilePoints& pp = sec.PilePropertyProfile;
-  pp.i_NumPropertyPoints = 2;
-  for (int p = 1; p <= 2; ++p) {
-    pp.Depth[p] = (p - 1) * L;
-    pp.Diameter[p] = 12.0;
-    pp.Inertia[p] = 1.0;
-    pp.Modulus[p] = EI;
-    pp.Area[p] = 1.0;
-  }
+  auto run = test::Elastic_Pile_Input(EI, L, increments);
   run->driver.current_case = 1;
   Build_Pile_Nodes(*run);
   return run;
