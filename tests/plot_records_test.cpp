@@ -29,27 +29,6 @@ TEST(PlotRecords, FieldsAndLabels) {
       // I5 then 75X: the label starts at column 81.
       {"line 6", [](Channel& c) { Write_Plot_Line6(c, 3); },
        "    3" + std::string(75, ' ') + "Line 6 : number of output p-y curves\n"},
-      {"line 7 soft clay",
-       [](Channel& c) { Write_Plot_Line7(c, 120.0, 17, PyPlotCriterion::SoftClay, 2, kUnitsUSCS); },
-       At105("  1.2000000E+02   17",
-             "Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. 2")},
-      {"line 7 cemented silt SI",
-       [](Channel& c) {
-         Write_Plot_Line7(c, 2.5, 17, PyPlotCriterion::CementedSilt, 11, kUnitsSI);
-       },
-       At105("  2.5000000E+00   17",
-             "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 11")},
-      {"line 7 no curve", [](Channel& c) { Write_Plot_Line7_No_Curve(c, 36.0, 0); },
-       At105("  3.6000000E+01    0", "Line 7:  p-y curve depth, no. p-y points")},
-      {"line 8 I2",
-       [](Channel& c) { Write_Plot_Line8(c, 0.5, -120.0, 3, PyPlotCriterion::LiquefiedSand); },
-       At105("  5.0000000E-01 -1.2000000E+02", "Line 8( 3): y, p, for liquefied sand")},
-      {"line 8 I0",
-       [](Channel& c) {
-         Write_Plot_Line8(c, 0.5, -120.0, 13, PyPlotCriterion::StiffClayFreeWaterCyclic);
-       },
-       At105("  5.0000000E-01 -1.2000000E+02",
-             "Line 8(13): y, p, for cyclic stiff clay with free water")},
       {"line 9", [](Channel& c) { Write_Plot_Line9(c, 4, 101, kUnitsUSCS); },
        At105("    4  101    1", "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI")},
       {"line 10 USCS",

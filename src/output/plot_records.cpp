@@ -13,71 +13,6 @@ namespace {
 
 bool Uses_US_Labels(std::int32_t units) { return units == kUnitsUSCS; }
 
-// Labels of the p-y curve records of one criterion. Line 8 writes the point number with I0,
-// except for liquefied sand and user-input curves, whose labels use I2.
-struct PyPlotLabels {
-  std::string_view line7;      // followed by the curve number
-  std::string_view line7_si;   // the SI form where it differs, else empty
-  std::string_view line8_tail; // follows the point number
-  bool line8_i2;
-};
-
-PyPlotLabels Labels_Of(PyPlotCriterion criterion) {
-  switch (criterion) {
-  case PyPlotCriterion::SoftClay:
-    return {"Line 7:  p-y curve depth in soft clay, no. p-y points on curve no. ", "",
-            "): y, p, for soft clay", false};
-  case PyPlotCriterion::ApiSoftClay:
-    return {"Line 7:  p-y curve depth in API soft clay with J, no. points on p-y curve no. ", "",
-            "): y, p, for API soft clay", false};
-  case PyPlotCriterion::StiffClayFreeWaterStatic:
-    return {"Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
-            "", "): y, p, for static stiff clay with free water", false};
-  case PyPlotCriterion::StiffClayFreeWaterCyclic:
-    return {"Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. ",
-            "", "): y, p, for cyclic stiff clay with free water", false};
-  case PyPlotCriterion::StiffClayNoWater:
-    return {"Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. ",
-            "", "): y, p, for stiff clay w/o water", false};
-  case PyPlotCriterion::StiffClayNoWaterWithK:
-    return {"Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on "
-            "curve no. ",
-            "", "): y, p, for stiff clay with k", false};
-  case PyPlotCriterion::Sand:
-    return {"Line 7:  p-y curve depth in sand, no. p-y points on curve no. ", "",
-            "): y, p, for sand", false};
-  case PyPlotCriterion::ApiSand:
-    return {"Line 7:  p-y curve depth in API sand, no. p-y points on curve no. ", "",
-            "): y, p, for API sand", false};
-  case PyPlotCriterion::LiquefiedSand:
-    return {"Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", "",
-            "): y, p, for liquefied sand", true};
-  case PyPlotCriterion::WeakRock:
-    return {"Line 7:  p-y curve depth in weak rock, no. p-y points on curve no. ", "",
-            "): y, p, for weak rock", false};
-  case PyPlotCriterion::VuggyLimestone:
-    return {"Line 7:  p-y curve depth in vuggy limestone, no. p-y points on curve no. ", "",
-            "): y, p, for vuggy limestone rock", false};
-  case PyPlotCriterion::CementedSilt:
-    return {"Line 7:  p-y curve depth in cemented silt (in), no. p-y points on curve no. ",
-            "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. ",
-            "): y, p, for cemented c-phi", false};
-  case PyPlotCriterion::Loess:
-    return {"Line 7:  p-y curve depth in Loess, no. p-y points on curve no. ", "",
-            "): y, p, for Loess", false};
-  case PyPlotCriterion::PiedmontResidual:
-    return {"Line 7:  p-y curve depth in Piedmont residual soil, no. p-y points on curve no. ", "",
-            "): y, p, for Piedmont residual soil", false};
-  case PyPlotCriterion::ElasticSubgrade:
-    return {"Line 7:  p-y curve depth in elastic subgrade soil, no. p-y points on curve no. ", "",
-            "): y, p, for elastic subgrade", false};
-  case PyPlotCriterion::UserInput:
-    break;
-  }
-  return {"Line 7:  p-y curve depth in user-input p-y curve, no. p-y points on curve no. ", "",
-          "): y, p, for user-input p-y curve", true};
-}
-
 } // namespace
 
 void Write_Plot_Line1(Channel& plot, std::int32_t analysis_type, std::int32_t units,
@@ -98,28 +33,6 @@ void Write_Plot_Line6_Empty(Channel& plot) {
 
 void Write_Plot_Line6(Channel& plot, std::int32_t num_curves) {
   put(plot, R"((I5,75X,"Line 6 : number of output p-y curves"))", num_curves);
-}
-
-void Write_Plot_Line7(Channel& plot, double depth, std::int32_t num_points,
-                      PyPlotCriterion criterion, std::int32_t curve, std::int32_t units) {
-  const PyPlotLabels labels = Labels_Of(criterion);
-  const bool si_form = !labels.line7_si.empty() && !Uses_US_Labels(units);
-  put(plot, "(ES15.7,I5,T105,A,I0)", depth, num_points, si_form ? labels.line7_si : labels.line7,
-      curve);
-}
-
-void Write_Plot_Line7_No_Curve(Channel& plot, double depth, std::int32_t num_points) {
-  put(plot, R"((ES15.7,I5,T105,"Line 7:  p-y curve depth, no. p-y points"))", depth, num_points);
-}
-
-void Write_Plot_Line8(Channel& plot, double y, double p, std::int32_t point,
-                      PyPlotCriterion criterion) {
-  const PyPlotLabels labels = Labels_Of(criterion);
-  if (labels.line8_i2) {
-    put(plot, R"((2ES15.7,T105,"Line 8(",I2,A))", y, p, point, labels.line8_tail);
-  } else {
-    put(plot, R"((2ES15.7,T105,"Line 8(",I0,A))", y, p, point, labels.line8_tail);
-  }
 }
 
 void Write_Plot_Line9(Channel& plot, std::int32_t num_loads, std::int32_t num_nodes,

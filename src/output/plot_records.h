@@ -27,37 +27,8 @@ void Write_Plot_Line6_Empty(Channel& plot);
 // Line 6: number of p-y curves reported at output depths.
 void Write_Plot_Line6(Channel& plot, std::int32_t num_curves);
 
-// Soil criteria whose p-y curves are written to the plot file (Lines 7 and 8). Stiff clay with
-// free water has one Line 7 label and two Line 8 labels (static, cyclic).
-enum class PyPlotCriterion {
-  SoftClay,
-  ApiSoftClay,
-  StiffClayFreeWaterStatic,
-  StiffClayFreeWaterCyclic,
-  StiffClayNoWater,
-  StiffClayNoWaterWithK,
-  Sand,
-  ApiSand,
-  LiquefiedSand,
-  WeakRock,
-  VuggyLimestone,
-  CementedSilt,
-  Loess,
-  PiedmontResidual,
-  ElasticSubgrade,
-  UserInput,
-};
-
-// Line 7: depth and number of points of p-y curve number `curve`.
-void Write_Plot_Line7(Channel& plot, double depth, std::int32_t num_points,
-                      PyPlotCriterion criterion, std::int32_t curve, std::int32_t units);
-
-// Line 7 for a depth where no p-y curve can be made.
-void Write_Plot_Line7_No_Curve(Channel& plot, double depth, std::int32_t num_points);
-
-// Line 8: one point (y, p) of a p-y curve; `point` is its number on the curve.
-void Write_Plot_Line8(Channel& plot, double y, double p, std::int32_t point,
-                      PyPlotCriterion criterion);
+// Lines 7 and 8 (the p-y curves at requested depths) are written by each soil criterion with
+// its own label, in print mode.
 
 // Line 9: number of load cases, number of nodes and the unit system.
 void Write_Plot_Line9(Channel& plot, std::int32_t num_loads, std::int32_t num_nodes,
