@@ -37,20 +37,15 @@ void Read_Input(Run& run) {
   put(run.rc.messages, R"(("Input of data completed",/))");
 }
 
-// Everything between the run files and the end-of-run sequence.
-void Run_Stages(Run& run, const RunSetup& setup) {
+// Everything from the loaded input data file to the end of the analysis.
+void Analyse_Input(Run& run, const std::tm& now) {
   RunControl& rc = run.rc;
-  Read_Run_File_Names(run, setup.names_path);
-  if (failed(rc)) return;
-  Open_Run_Files(run);
-  if (failed(rc)) return;
-  Read_Report_Name_List(run, setup.report_names_path);
   Check_Input_Not_Empty(run);
   if (failed(rc)) return;
   Read_Input(run);
   if (failed(rc)) return;
   Set_Unit_Labels(run.units, run.data.options.IUNITS);
-  Write_Report_Header(run, setup.now);
+  Write_Report_Header(run, now);
   const AnalysisOptions& opt = run.data.options;
   Write_Plot_Line1(rc.plot, opt.i_Analysis_Type, opt.IUNITS, opt.b_ComputeKmatrix);
   Write_Input_Echo(run);
@@ -59,7 +54,38 @@ void Run_Stages(Run& run, const RunSetup& setup) {
   Run_Analysis(run);
 }
 
+// Everything between the run files and the end-of-run sequence.
+void Run_Stages(Run& run, const RunSetup& setup) {
+  Read_Run_File_Names(run, setup.names_path);
+  if (failed(run.rc)) return;
+  Open_Run_Files(run);
+  if (failed(run.rc)) return;
+  Read_Report_Name_List(run, setup.report_names_path);
+  Analyse_Input(run, setup.now);
+}
+
+void Direct_Run_Stages(Run& run, const DirectRunSetup& setup) {
+  run.files = setup.names;
+  run.report_names.names = setup.moment_curvature_files;
+  Open_Direct_Run_Files(run, setup.messages, setup.report, setup.plot);
+  if (failed(run.rc)) return;
+  if (setup.input_text != nullptr) {
+    run.input.content = *setup.input_text;
+  } else {
+    Load_Direct_Input(run, setup.input_path);
+    if (failed(run.rc)) return;
+  }
+  Analyse_Input(run, setup.now);
+}
+
 }  // namespace
+
+std::int32_t Run_Engine_Direct(Run& run, const DirectRunSetup& setup) {
+  Direct_Run_Stages(run, setup);
+  const std::int32_t result = End_Of_Run(run.rc);
+  Close_Run_Files(run);
+  return result;
+}
 
 std::int32_t Run_Engine(Run& run, const RunSetup& setup) {
   Run_Stages(run, setup);

@@ -123,6 +123,33 @@ void Open_Run_Files(Run& run) {
   if (!Load_Input_File(run.input, input)) Stop_File_Not_Opened(run, "input data file", input);
 }
 
+namespace {
+
+// Attaches one output of a direct run; false when its file cannot be opened.
+bool Attach_Output(Channel& channel, const OutputTarget& target) {
+  channel.discard = target.mode == OutputMode::Discard;
+  if (target.mode != OutputMode::File) return true;
+  return open_channel(channel, target.path);
+}
+
+}  // namespace
+
+void Open_Direct_Run_Files(Run& run, const OutputTarget& messages, const OutputTarget& report,
+                           const OutputTarget& plot) {
+  RunControl& rc = run.rc;
+  if (!Attach_Output(rc.messages, messages)) {
+    Stop_File_Not_Opened(run, "run message file", messages.path);
+  } else if (!Attach_Output(rc.report, report)) {
+    Stop_File_Not_Opened(run, "output report file", report.path);
+  } else if (!Attach_Output(rc.plot, plot)) {
+    Stop_File_Not_Opened(run, "plot output file", plot.path);
+  }
+}
+
+void Load_Direct_Input(Run& run, const std::string& path) {
+  if (!Load_Input_File(run.input, path)) Stop_File_Not_Opened(run, "input data file", path);
+}
+
 void Read_Report_Name_List(Run& run, const std::string& list_path) {
   run.report_names.names.clear();
   std::FILE* f = std::fopen(list_path.c_str(), "rb");

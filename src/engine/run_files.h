@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/run.h"
 
 namespace kavro {
@@ -15,6 +16,14 @@ void Read_Run_File_Names(Run& run, const std::string& names_path);
 
 // Opens the report, plot and run message files, then the input data file.
 void Open_Run_Files(Run& run);
+
+// Direct runs (no NAMES.DAT): attaches each of the three outputs as its target says, in the
+// order messages, report, plot, with runtime error 1 for a file that cannot be opened.
+void Open_Direct_Run_Files(Run& run, const OutputTarget& messages, const OutputTarget& report,
+                           const OutputTarget& plot);
+
+// Direct runs: loads the input data file at `path`, runtime error 1 when it cannot be read.
+void Load_Direct_Input(Run& run, const std::string& path);
 
 // Reads and deletes the list of moment-curvature file names; a missing file is an empty list.
 void Read_Report_Name_List(Run& run, const std::string& list_path);

@@ -57,8 +57,10 @@ void place_stars(Channel& ch, int w) {
 // Ends the current line: hands it with its newline to the file or to the in-memory text.
 void finish_line(Channel& ch) {
   if (ch.file != nullptr) {
-    if (!ch.line.empty()) std::fwrite(ch.line.data(), 1, ch.line.size(), ch.file);
-    std::fputc('\n', ch.file);
+    ch.line.push_back('\n');
+    if (std::fwrite(ch.line.data(), 1, ch.line.size(), ch.file) != ch.line.size()) {
+      ch.write_failed = true;
+    }
   } else {
     ch.text.append(ch.line);
     ch.text.push_back('\n');
@@ -424,6 +426,8 @@ struct Group {
 // is dropped: the next write continues right after the last character written.
 void put_fields(Channel& channel, std::string_view layout, std::span<const Field> values) {
   Channel& ch = channel;
+  if (ch.observer != nullptr) ch.observer(ch.observer_context, layout, values);
+  if (ch.discard) return;
   if (!ch.line_open) {
     ch.line.clear();
     ch.column = 0;
@@ -576,11 +580,11 @@ void close_channel(Channel& channel) {
   end_open_line(channel);
   if (channel.file == nullptr) return;
   if (channel.owns_file) {
-    std::fclose(channel.file);
+    if (std::fclose(channel.file) != 0) channel.write_failed = true;
     channel.file = nullptr;
     channel.owns_file = false;
-  } else {
-    std::fflush(channel.file);
+  } else if (std::fflush(channel.file) != 0) {
+    channel.write_failed = true;
   }
 }
 

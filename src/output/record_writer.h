@@ -31,6 +31,14 @@
 
 namespace kavro {
 
+struct Field;
+
+// Sees the values of every record written to a channel, before they are formatted. The library
+// API collects its results this way, at the very place the plot records are written, so the
+// plot file and the returned data cannot disagree.
+using RecordObserver = void (*)(void* context, std::string_view layout,
+                                std::span<const Field> values);
+
 // One output channel: a text file, or an in-memory buffer when no file is attached.
 struct Channel {
   std::FILE* file = nullptr;  // finished lines are written here when set
@@ -40,6 +48,10 @@ struct Channel {
   std::size_t column = 0;     // write position in `line` (0-based); may lie beyond its end
                               // during a call, never after one
   bool line_open = false;     // the last write ended with `$`: the next write continues the line
+  bool discard = false;       // nothing is formatted or kept (an output nobody asked for)
+  bool write_failed = false;  // a write, flush or close of `file` failed
+  RecordObserver observer = nullptr; // called for every record, also when discarding
+  void* observer_context = nullptr;
 };
 
 // A value handed to a layout. Built implicitly from the argument types of `put`.
