@@ -53,6 +53,15 @@ constexpr std::string_view kBucklingLoadReducedLines[] = {
     R"L(("          capacity of the pile.",/))L",
 };
 
+// Writes one end line to the run message file and to the report.
+template <class... Values>
+void Put_Both(RunControl& rc, std::string_view layout, const Values&... values) {
+  put(rc.messages, layout, values...);
+  put(rc.report, layout, values...);
+}
+
+}  // namespace
+
 void Write_Warning_Explanation(Channel& report, std::int32_t number) {
   if (number == 356) {
     for (std::string_view line : kBucklingLoadReducedLines) put(report, line);
@@ -67,16 +76,9 @@ void Write_Warning_Explanation(Channel& report, std::int32_t number) {
   put(report, R"(("Warning number ",I0,/))", number);
 }
 
-// Writes one end line to the run message file and to the report.
-template <class... Values>
-void Put_Both(RunControl& rc, std::string_view layout, const Values&... values) {
-  put(rc.messages, layout, values...);
-  put(rc.report, layout, values...);
-}
-
-}  // namespace
-
 void Error_Stop(RunControl& rc, std::string_view code, std::int32_t number) {
+  rc.error_code.fill('\0');
+  code.copy(rc.error_code.data(), std::min(code.size(), rc.error_code.size() - 1));
   if (number >= 1 && number <= 199) {
     put(rc.report, R"((/,/,"Kavro ended prematurely due to input error number ",A8))", code);
   }

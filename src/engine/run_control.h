@@ -31,6 +31,7 @@ struct RunControl {
   Channel messages;  // run message file
   // 0 while the run goes on; 100 + N after input error N, 200 + N after runtime error N.
   std::int32_t status = 0;
+  std::array<char, 9> error_code{}; // eight-character code of the fatal error ("INP00091")
   WarningRegistry warnings;
 };
 
@@ -45,6 +46,9 @@ void Record_Warning(RunControl& rc, std::int32_t number);
 
 // Empties the registry (start of the run and of every load case).
 void Clear_Warnings(RunControl& rc);
+
+// Writes the explanation of warning `number` (positive) as the warning summary prints it.
+void Write_Warning_Explanation(Channel& report, std::int32_t number);
 
 // Lists every recorded warning with its count and explanation.
 void Write_Warning_Summary(RunControl& rc);

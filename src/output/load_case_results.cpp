@@ -492,6 +492,7 @@ void Write_Load_Case_Results(Run& run, int load_case, int iterations) {
   Report_Nodes(run, table, max, sum);
   if (table) Write_Stress_Note(run);
   Store_Case_Values(run.nodes, max, sum);
+  sum.i_Iterations = iterations;
 
   if (full && unit_layouts) {
     Write_Output_Summary(run, load_case, iterations, sum, Count_Zero_Deflection_Points(run.nodes));

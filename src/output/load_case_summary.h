@@ -35,6 +35,7 @@ struct LoadCaseSummary {
   double MaxShear = 0.0;
   double DepthMaxMoment = 0.0; // below the pile head
   double DepthMaxShear = 0.0;
+  std::int32_t i_Iterations = 0; // passes of the iteration that solved the case
   // Per pile section: the maxima among the section's nodes and the nodes where they occur.
   std::array<double, kMaxSections + 1> SectionMaxMoment{};
   std::array<double, kMaxSections + 1> SectionMaxShear{};

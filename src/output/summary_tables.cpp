@@ -146,50 +146,65 @@ struct MostUsedPair {
   int section = 0;
 };
 
+} // namespace
+
+LRFDPerformanceRow Compute_LRFD_Performance_Row(const Run& run, int L, int s, int thrust_index) {
+  const LoadCaseSummary& sum = run.results.summary[L];
+  LRFDPerformanceRow row;
+  row.phi = run.data.loads.combination[L].PhiFlexure;
+  row.moment = sum.SectionMaxMoment[s];
+  row.elastic = run.data.sections.PileSection[s].i_SectionType == kElasticSection;
+  if (!row.elastic) {
+    row.capacity = Factored_Capacity(run, L, s, thrust_index);
+    row.fraction = row.moment / row.capacity;
+    row.fails = !(row.moment < row.capacity);
+  }
+  row.shear = sum.SectionMaxShear[s];
+  row.top_deflection = sum.TopDeflection;
+  row.top_rotation = sum.TopRotation;
+  return row;
+}
+
+namespace {
+
 // One row of the performance table; returns true when the section fails under the combination.
 bool Write_Performance_Row(Run& run, int L, int s, int thrust_index, MostUsedPair& most) {
   Channel& r = run.rc.report;
-  const LoadCaseSummary& sum = run.results.summary[L];
-  const LRFDCombination& c = run.data.loads.combination[L];
-  const double M = sum.SectionMaxMoment[s];
-  const bool elastic = run.data.sections.PileSection[s].i_SectionType == kElasticSection;
+  const LRFDPerformanceRow row = Compute_LRFD_Performance_Row(run, L, s, thrust_index);
   Write_Int(r, L, 3);
   Write_Blanks(r, 1);
   Write_Int(r, s, 7);
   Write_Blanks(r, 3);
-  Write_Real(r, c.PhiFlexure, 10);
+  Write_Real(r, row.phi, 10);
   Write_Blanks(r, 6);
-  bool fails = false;
-  if (elastic) {
+  if (row.elastic) {
     // An elastic section has no moment capacity: it can neither pass nor fail.
     put(r, R"((" Infinite ",$))");
     Write_Blanks(r, 3);
-    Write_Real(r, M, 10);
+    Write_Real(r, row.moment, 10);
     Write_Blanks(r, 3);
     put(r, R"(("    N/A   ",$))");
     Write_Blanks(r, 3);
     put(r, R"(("    N/A      ",$))");
   } else {
-    const double cap = Factored_Capacity(run, L, s, thrust_index);
-    Write_Real(r, cap, 10);
+    Write_Real(r, row.capacity, 10);
     Write_Blanks(r, 3);
-    Write_Real(r, M, 10);
+    Write_Real(r, row.moment, 10);
     Write_Blanks(r, 3);
-    put(r, "(F10.4,$)", M / cap);
+    put(r, "(F10.4,$)", row.fraction);
     Write_Blanks(r, 3);
-    fails = !(M < cap);
-    put(r, fails ? R"((" > FAIL <    ",$))" : R"(("   Pass      ",$))");
-    const double reserve = (cap - M) / cap;
+    put(r, row.fails ? R"((" > FAIL <    ",$))" : R"(("   Pass      ",$))");
+    const double reserve = (row.capacity - row.moment) / row.capacity;
     if (!most.found || reserve <= most.reserve) most = {true, reserve, L, s};
   }
-  Write_Real(r, sum.SectionMaxShear[s], 10);
+  Write_Real(r, row.shear, 10);
   Write_Blanks(r, 3);
-  Write_Real(r, sum.TopDeflection, 10);
+  Write_Real(r, row.top_deflection, 10);
   Write_Blanks(r, 3);
-  Write_Real(r, sum.TopRotation, 10);
+  Write_Real(r, row.top_rotation, 10);
   Write_Blanks(r, 3);
-  put(r, "(A)", Combination_Name(c));
-  return fails;
+  put(r, "(A)", Combination_Name(run.data.loads.combination[L]));
+  return row.fails;
 }
 
 // Largest developed moment against the factored capacity of every section, combination by

@@ -14,6 +14,21 @@ namespace kavro {
 // combination records warning 400.
 void Write_Summary_Tables(Run& run);
 
+// The largest moment of section s under LRFD combination L against its factored moment capacity
+// (an elastic section has none: it neither passes nor fails).
+struct LRFDPerformanceRow {
+  bool elastic = false;
+  double phi = 0.0;      // resistance factor for moment
+  double capacity = 0.0; // factored moment capacity
+  double moment = 0.0;   // largest moment developed in the section
+  double fraction = 0.0; // moment / capacity
+  bool fails = false;
+  double shear = 0.0;    // largest shear developed in the section
+  double top_deflection = 0.0;
+  double top_rotation = 0.0;
+};
+LRFDPerformanceRow Compute_LRFD_Performance_Row(const Run& run, int L, int s, int thrust_index);
+
 // Column headings of the summary table: the load type definitions and unit lines of an ordinary
 // run, or the LRFD form; the rule line that closes them is always written.
 void Write_Summary_Heading(Channel& report, std::int32_t units, bool lrfd);
