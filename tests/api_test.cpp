@@ -330,6 +330,24 @@ TEST(Api, FilesAreWrittenOnlyWhereAsked) {
   EXPECT_EQ(api_report.substr(api_body), viz_report.substr(viz_body));
 }
 
+// The moment-versus-curvature files are named by the caller, not by a list in the working folder.
+TEST(Api, MomentCurvatureFilesWhereTheCallerNamesThem) {
+  test::RunFolder folder;
+  api::RunOptions options;
+  options.moment_curvature_files = {(folder.dir / "mc1.txt").string(),
+                                    (folder.dir / "mc2.txt").string()};
+  const AnalysisResult r = api::analyze_file(
+      std::string(KAVRO_EXAMPLES_DIR) + "/drilled-shaft-soft-clay.inp", options);
+  ASSERT_TRUE(r.ok());
+  ASSERT_FALSE(r.sections.empty());
+  // The file lists the curve of section 1 at its first thrust: moment (in-lb) and curvature.
+  const std::vector<std::string> lines = Lines(test::Read_File(folder.dir / "mc1.txt"));
+  const api::MomentCurvatureCurve& curve = r.sections[0].curves[0];
+  ASSERT_EQ(lines.size(), curve.moment.size());
+  EXPECT_EQ(lines.back(), Printed("(2ES15.8)", curve.moment.back() * 1000.0, curve.curvature.back()));
+  EXPECT_EQ(fs::exists(folder.dir / "mc2.txt"), r.sections[0].curves.size() > 1);
+}
+
 TEST(Api, ResultsJsonHasTheDocumentedKeys) {
   const AnalysisResult r = api::analyze_file(std::string(KAVRO_EXAMPLES_DIR) + "/pushover.inp");
   const nlohmann::json j = nlohmann::json::parse(api::results_to_json(r));
