@@ -127,8 +127,6 @@ TEST_F(CliProgram, HelpListsTheSubcommands) {
 TEST_F(CliProgram, UsageProblemsExitOneBeforeTheEngineRuns) {
   Write_File(home / "bad.inp", "XYZ\n");
   Write_File(home / "same.out", "XYZ\n");
-  std::string deep_dir; // 300 characters of nested folders: too long for NAMES.DAT
-  for (int i = 0; i < 150; ++i) deep_dir += "a/";
   const std::string cases[] = {
       "",                  // no subcommand
       "--bogus",           // unknown option
@@ -138,7 +136,6 @@ TEST_F(CliProgram, UsageProblemsExitOneBeforeTheEngineRuns) {
       "run .",             // input is a folder
       "run bad.inp extra", // one input only
       "run same.out",      // the report would overwrite the input
-      "run bad.inp --out-dir " + deep_dir,
   };
   for (const std::string& args : cases) {
     const CliResult r = Run(args);

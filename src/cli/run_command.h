@@ -1,4 +1,4 @@
-// `kavro run INPUT [--out-dir DIR]`: one analysis of one input data file.
+// `kavro run INPUT [--out-dir DIR] [--json]`: one analysis of one input data file or JSON input.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@ namespace kavro {
 struct RunArguments {
   std::string input;   // the input data file, as the user wrote it
   std::string out_dir; // folder of the three output files; empty: the input's folder
+  bool json = false;   // also write the results as STEM.json
 };
 
 // Runs the analysis, prints the one-line summary and returns the program's exit status.
