@@ -2,7 +2,12 @@
 // single runs, unique output names, list files.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli_program.h"
@@ -106,6 +111,47 @@ TEST_F(Batch, SameStemsInDifferentFoldersGetUniqueNames) {
   const std::vector<std::string> rows = Csv_Lines(Slurp(home / "s.csv"));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3].substr(0, 24), "b/pile.inp,input_error,1");
+}
+
+// Ctrl-C: the runs under way finish, no new one starts, the summary of what finished is written,
+// and every output in place is complete.
+TEST_F(Batch, InterruptWritesTheSummaryOfWhatFinished) {
+  std::vector<std::string> args = {KAVRO_CLI_PATH, "batch", "--jobs", "1", "--out-dir",
+                                   (home / "out").string(), "--summary", (home / "s.csv").string()};
+  for (int i = 0; i < 60; ++i) {
+    const fs::path copy = home / ("p" + std::to_string(i) + ".inp");
+    fs::copy_file(home / "good.inp", copy);
+    args.push_back(copy.string());
+  }
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    freopen("/dev/null", "w", stderr);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(pid, SIGINT);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  const std::vector<std::string> rows = Csv_Lines(Slurp(home / "s.csv"));
+  ASSERT_GE(rows.size(), 1u);
+  EXPECT_LT(rows.size(), 1u + 2 * 60);  // not every input ran
+  int complete = 0;
+  for (const std::string& name : Names_In(home / "out")) {
+    ASSERT_EQ(name.find(".kavro-run-"), std::string::npos) << "staging folder left behind";
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".msg") {
+      EXPECT_NE(Slurp(home / "out" / name).find("The analysis ended normally."), std::string::npos)
+          << name;
+      ++complete;
+    }
+  }
+  EXPECT_EQ(2 * complete + 1, static_cast<int>(rows.size()));  // two load cases a run
 }
 
 }  // namespace
