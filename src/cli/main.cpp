@@ -2,12 +2,14 @@
 //
 //   kavro run INPUT [--out-dir DIR]   analyse one input data file
 //   kavro viz                         call the engine on NAMES.DAT in the current directory
+//   kavro convert FILE --to json|inp  the input data file to its JSON form, or back
 //
 // Exit status: 0 normal end (also with warnings), 1 usage problem, 2 input error, 3 runtime
 // error or any other fatal stop.
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "cli/convert_command.h"
 #include "cli/run_command.h"
 #include "cli/run_outcome.h"
 #include "cli/viz_command.h"
@@ -28,6 +30,16 @@ int main(int argc, char** argv) {
                   "Folder for the output files, created if missing (default: the input's folder)");
   app.add_subcommand("viz", "Call the engine on NAMES.DAT in the current directory, as a front "
                             "end does");
+  kavro::ConvertArguments convert_args;
+  CLI::App* convert = app.add_subcommand(
+      "convert", "Convert an input data file to its JSON form (--to json) or back (--to inp)");
+  convert->add_option("FILE", convert_args.input, "Input data file or JSON input")
+      ->required()
+      ->check(CLI::ExistingFile);
+  convert->add_option("--to", convert_args.to, "Form to write: json or inp")
+      ->required()
+      ->check(CLI::IsMember({"json", "inp"}));
+  convert->add_option("-o,--output", convert_args.output, "File to write (default: standard output)");
 
   // CLI11 reports parse outcomes (help and version included) by throwing ParseError.
   try {
@@ -36,5 +48,6 @@ int main(int argc, char** argv) {
     return app.exit(e) == 0 ? kavro::kExitNormal : kavro::kExitUsage;
   }
   if (*run) return kavro::Run_Command(run_args);
+  if (*convert) return kavro::Convert_Command(convert_args);
   return kavro::Viz_Command();
 }
