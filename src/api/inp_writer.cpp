@@ -1,9 +1,11 @@
 // The input data file written from the input model: identification, TITLE and OPTIONS, the
 // loading blocks and END, with the other blocks written by their own files.
 //
-// The blocks come in one fixed order, OPTIONS first, so that every block whose reading depends on
-// an option finds it set. A block that the model does not need is left out: reading the file
-// then leaves its members as a fresh run has them, which is what the model holds.
+// The blocks come in the order in which the reader compares the headers (the order front ends
+// write them in), OPTIONS before every block whose reading depends on an option; the progress
+// lines of the run message file follow that order. A block that the model does not need is left
+// out: reading the file then leaves its members as a fresh run has them, which is what the model
+// holds.
 #include "api/input_json.h"
 #include "api/input_json_model.h"
 #include "api/inp_writer.h"
@@ -46,15 +48,17 @@ void Write_Options_Block(InpText& t, const ProblemData& pd) {
   t.line(Yes_No("ComputePileBuckling", o.b_ComputePileBuckling));
 }
 
-void Write_Loading_Block(InpText& t, const LoadInput& loads) {
-  if (Loads_Are_Thrusts_Only(loads)) {
-    t.line("AXIAL THRUST LOADS");
-    t.record({Int_Text(loads.i_NumLoads)});
-    for (int i = 1; i <= loads.i_NumLoads; ++i) {
-      t.record({Int_Text(i), t.real(loads.load[i].AxialThrust)});
-    }
-    return;
+void Write_Axial_Thrust_Block(InpText& t, const LoadInput& loads) {
+  if (!Loads_Are_Thrusts_Only(loads)) return;
+  t.line("AXIAL THRUST LOADS");
+  t.record({Int_Text(loads.i_NumLoads)});
+  for (int i = 1; i <= loads.i_NumLoads; ++i) {
+    t.record({Int_Text(i), t.real(loads.load[i].AxialThrust)});
   }
+}
+
+void Write_Loading_Block(InpText& t, const LoadInput& loads) {
+  if (Loads_Are_Thrusts_Only(loads) || !Has_Loading(loads)) return;
   t.line("LOADING");
   t.record({Int_Text(loads.i_NumLoads)});
   for (int i = 1; i <= loads.i_NumLoads; ++i) {
@@ -110,10 +114,12 @@ std::string Problem_To_Inp_Text(const ProblemData& pd) {
   for (const std::string& line : pd.title) t.line(line);
   if (Has_Options(pd.options)) Write_Options_Block(t, pd);
   Write_Sections_Block(t, pd.sections);
+  Write_Axial_Thrust_Block(t, pd.loads);
   Write_Soil_Layers_Block(t, pd.soil);
-  Write_Loading_Block(t, pd.loads);
+  Write_Soil_Interaction_Blocks(t, pd);
   Write_LRFD_Blocks(t, pd.loads);
-  Write_Interaction_Blocks(t, pd);
+  Write_Loading_Block(t, pd.loads);
+  Write_Analysis_Blocks(t, pd);
   t.line("END");
   return t.out;
 }

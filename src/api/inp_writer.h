@@ -41,9 +41,12 @@ inline std::string Int_Text(std::int64_t value) { return std::to_string(value); 
 
 void Write_Sections_Block(InpText& t, const SectionInput& sections);
 void Write_Soil_Layers_Block(InpText& t, const SoilInput& soil);
-// Batter and slope, tip shear, p-y multipliers, soil movements, p-y output depths and the
-// control blocks of the special analyses, each only when the model needs it.
-void Write_Interaction_Blocks(InpText& t, const ProblemData& pd);
+// Tip shear, batter and slope, and p-y multipliers: the blocks between SOIL LAYERS and the LRFD
+// blocks. Each only when the model needs it.
+void Write_Soil_Interaction_Blocks(InpText& t, const ProblemData& pd);
+// Soil movements, p-y output depths and the control blocks of the special analyses: the blocks
+// after LOADING. Each only when the model needs it.
+void Write_Analysis_Blocks(InpText& t, const ProblemData& pd);
 
 } // namespace kavro::input_json
 

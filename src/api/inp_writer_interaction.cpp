@@ -5,14 +5,8 @@
 
 namespace kavro::input_json {
 
-namespace {
-
-void Write_Batter_And_Tip_Shear(InpText& t, const InteractionInput& ia) {
-  if (Has_Batter_Or_Slope(ia)) {
-    t.line("PILE BATTER AND SLOPE");
-    t.record({t.real(ia.GroundSlopeAngle, Stored::Degrees)});
-    t.record({t.real(ia.PileBatterAngle, Stored::Degrees)});
-  }
+void Write_Soil_Interaction_Blocks(InpText& t, const ProblemData& pd) {
+  const InteractionInput& ia = pd.interaction;
   if (ia.i_NumTipShearPoints > 0) {
     t.line("TIP SHEAR");
     t.record({Int_Text(ia.i_NumTipShearPoints)});
@@ -21,19 +15,27 @@ void Write_Batter_And_Tip_Shear(InpText& t, const InteractionInput& ia) {
       t.record({Int_Text(i), t.real(p.displacement), t.real(p.shear)});
     }
   }
-}
-
-void Write_Soil_Interaction(InpText& t, const ProblemData& pd) {
-  const InteractionInput& ia = pd.interaction;
+  if (Has_Batter_Or_Slope(ia)) {
+    t.line("PILE BATTER AND SLOPE");
+    t.record({t.real(ia.GroundSlopeAngle, Stored::Degrees)});
+    t.record({t.real(ia.PileBatterAngle, Stored::Degrees)});
+  }
   const AnalysisOptions& o = pd.options;
   if (o.i_NumPYMultipliers > 0) {
-    t.line("GROUP EFFECT FACTORS");
+    t.line("GROUPEFF");
     t.record({Int_Text(o.i_NumPYMultipliers)});
     for (int i = 1; i <= o.i_NumPYMultipliers; ++i) {
       const PYModifierRow& r = ia.PYModifierTable[i];
       t.record({Int_Text(i), t.real(r.depth), t.real(r.p_multiplier), t.real(r.y_multiplier)});
     }
   }
+}
+
+namespace {
+
+void Write_Soil_Movements_And_Depths(InpText& t, const ProblemData& pd) {
+  const InteractionInput& ia = pd.interaction;
+  const AnalysisOptions& o = pd.options;
   if (o.b_UseSoilMovement && ia.i_NumSoilMovePoints > 0) {
     t.line("SOIL MOVEMENTS");
     t.record({Int_Text(ia.i_NumSoilMovePoints)});
@@ -94,9 +96,8 @@ void Write_Special_Analyses(InpText& t, const ProblemData& pd) {
 
 } // namespace
 
-void Write_Interaction_Blocks(InpText& t, const ProblemData& pd) {
-  Write_Batter_And_Tip_Shear(t, pd.interaction);
-  Write_Soil_Interaction(t, pd);
+void Write_Analysis_Blocks(InpText& t, const ProblemData& pd) {
+  Write_Soil_Movements_And_Depths(t, pd);
   Write_Special_Analyses(t, pd);
 }
 

@@ -126,8 +126,9 @@ void Write_User_EI(InpText& t, const PileSectionRecord& s) {
 } // namespace
 
 void Write_Sections_Block(InpText& t, const SectionInput& sections) {
+  const int n = sections.i_NumSections;
+  if (n <= 0) return; // a fresh run holds no section
   t.line("SECTIONS");
-  const int n = sections.i_NumSections > 0 ? sections.i_NumSections : 0;
   t.record({Int_Text(n)});
   for (int k = 1; k <= n; ++k) {
     const PileSectionRecord& s = sections.PileSection[k];

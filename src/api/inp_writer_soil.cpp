@@ -50,6 +50,8 @@ void Write_Property_Record(InpText& t, const SoilInput& soil, int layer, int poi
 } // namespace
 
 void Write_Soil_Layers_Block(InpText& t, const SoilInput& soil) {
+  // Without layers the block would only add a progress line: a fresh run holds no layer.
+  if (soil.i_Number_of_Layers <= 0) return;
   t.line("SOIL LAYERS");
   t.record({Int_Text(soil.i_Number_of_Layers)});
   for (int j = 1; j <= soil.i_Number_of_Layers; ++j) {

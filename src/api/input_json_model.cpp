@@ -75,6 +75,13 @@ bool Loads_Are_Thrusts_Only(const LoadInput& loads) {
   return true;
 }
 
+bool Has_Loading(const LoadInput& loads) {
+  const DistributedLoad& d = loads.distributed;
+  return loads.i_NumLoads != 0 || d.i_NumDistLoadPoints != 0 || !Is_Positive_Zero(d.depth[1]) ||
+         !Is_Positive_Zero(d.depth[2]) || !Is_Positive_Zero(d.intensity[1]) ||
+         !Is_Positive_Zero(d.intensity[2]);
+}
+
 std::string Combination_Name_Text(const LRFDCombination& c) {
   std::string_view name = Combination_Name(c);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);

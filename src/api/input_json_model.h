@@ -30,6 +30,10 @@ Head_Condition_Keys Head_Condition_Keys_Of(std::int32_t loading_type);
 // AXIAL THRUST LOADS rather than LOADING.
 bool Loads_Are_Thrusts_Only(const LoadInput& loads);
 
+// True when the LOADING block holds a load case or a distributed load point (otherwise the
+// block is left out: a fresh run holds the same).
+bool Has_Loading(const LoadInput& loads);
+
 // The combination name without the blanks that pad it to 256 characters.
 std::string Combination_Name_Text(const LRFDCombination& c);
 
