@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "api/inp_writer.h"
 #include "api/input_json.h"
 #include "api/input_json_fields.h"
-#include "api/inp_writer.h"
 #include "engine/engine.h"
 
 namespace kavro {
@@ -58,7 +58,8 @@ Outputs Analyse(const std::string& text) {
 // (every section type and soil criterion, SI section dimensions, every special analysis).
 std::vector<fs::path> Round_Trip_Inputs() {
   std::vector<fs::path> paths;
-  for (const fs::path& dir : {fs::path(KAVRO_EXAMPLES_DIR), fs::path(KAVRO_TESTDATA_DIR) / "input_json"}) {
+  for (const fs::path& dir :
+       {fs::path(KAVRO_EXAMPLES_DIR), fs::path(KAVRO_TESTDATA_DIR) / "input_json"}) {
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().extension() == ".inp") paths.push_back(entry.path());
     }
@@ -99,11 +100,16 @@ TEST(InputJson, FileValuesOfConvertedValuesAreTheValuesTheUserWrote) {
     std::int32_t units;
   };
   const Case cases[] = {
-      {610.0, Stored::SectionLength, kUnitsSI},   {12.7, Stored::SectionLength, kUnitsSI},
-      {0.1, Stored::SectionLength, kUnitsSI},     {23831.0, Stored::SectionArea, kUnitsSI},
-      {1063230000.0, Stored::SectionInertia, kUnitsSI}, {25.4, Stored::Millimetres, kUnitsSI},
-      {10.0, Stored::Degrees, kUnitsUSCS},        {-2.5, Stored::Degrees, kUnitsSI},
-      {0.3, Stored::Degrees, kUnitsGeneral},      {12.7, Stored::SectionLength, kUnitsUSCS},
+      {610.0, Stored::SectionLength, kUnitsSI},
+      {12.7, Stored::SectionLength, kUnitsSI},
+      {0.1, Stored::SectionLength, kUnitsSI},
+      {23831.0, Stored::SectionArea, kUnitsSI},
+      {1063230000.0, Stored::SectionInertia, kUnitsSI},
+      {25.4, Stored::Millimetres, kUnitsSI},
+      {10.0, Stored::Degrees, kUnitsUSCS},
+      {-2.5, Stored::Degrees, kUnitsSI},
+      {0.3, Stored::Degrees, kUnitsGeneral},
+      {12.7, Stored::SectionLength, kUnitsUSCS},
   };
   for (const Case& c : cases) {
     const double stored = Stored_Value(c.file_value, c.kind, c.units);
@@ -183,16 +189,23 @@ TEST(InputJson, AMalformedJsonInputIsRefusedWithThePathOfTheFault) {
   Json seven_title_lines = Json::array();
   for (int i = 0; i < 6; ++i) seven_title_lines.push_back("line");
   const MalformedCase cases[] = {
-      {"syntax error", R"({"format": "kavro-input", "schema_version": 1,)", "JSON syntax error at byte"},
-      {"unknown key", With("/soil_layers/0/cohesion_topp", 500), "soil_layers[0].cohesion_topp: unknown key"},
+      {"syntax error", R"({"format": "kavro-input", "schema_version": 1,)",
+       "JSON syntax error at byte"},
+      {"unknown key", With("/soil_layers/0/cohesion_topp", 500),
+       "soil_layers[0].cohesion_topp: unknown key"},
       {"unknown key of the document", With("/comment", "x"), "comment: unknown key"},
-      {"wrong type", With("/loads/0/shear", "large"), "loads[0].shear: expected a number, found a text"},
-      {"integer expected", With("/options/max_iterations", 100.5), "options.max_iterations: expected an integer"},
+      {"wrong type", With("/loads/0/shear", "large"),
+       "loads[0].shear: expected a number, found a text"},
+      {"integer expected", With("/options/max_iterations", 100.5),
+       "options.max_iterations: expected an integer"},
       {"missing required value", Without("/soil_layers/0", "cohesion_top"),
        "soil_layers[0].cohesion_top: missing required value"},
-      {"missing sub-block", Without("/sections/0", "shape"), "sections[0].shape: missing required value"},
-      {"array longer than its table", With("/title", seven_title_lines), "title: 6 entries, more than the 5"},
-      {"unknown name", With("/sections/0/type", "timber"), "sections[0].type: unknown name \"timber\""},
+      {"missing sub-block", Without("/sections/0", "shape"),
+       "sections[0].shape: missing required value"},
+      {"array longer than its table", With("/title", seven_title_lines),
+       "title: 6 entries, more than the 5"},
+      {"unknown name", With("/sections/0/type", "timber"),
+       "sections[0].type: unknown name \"timber\""},
       {"block with its option off", With("/options/compute_stiffness_matrix", false),
        "stiffness_matrix: given while options.compute_stiffness_matrix is false"},
       {"other format", With("/format", "something"), "format: expected \"kavro-input\""},
@@ -234,7 +247,8 @@ struct CliRun {
 };
 
 CliRun Run_Convert(const std::string& args) {
-  const std::string command = std::string("'") + KAVRO_CLI_PATH + "' convert " + args + " 2>/dev/null";
+  const std::string command =
+      std::string("'") + KAVRO_CLI_PATH + "' convert " + args + " 2>/dev/null";
   CliRun result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -258,12 +272,15 @@ TEST(InputJson, ConvertCommandWritesBothFormsAndRefusesFaults) {
 
   const fs::path json = dir / "pile.json";
   const fs::path back = dir / "pile.inp";
-  EXPECT_EQ(Run_Convert("'" + inp.string() + "' --to json -o '" + json.string() + "'").exit_status, 0);
+  EXPECT_EQ(Run_Convert("'" + inp.string() + "' --to json -o '" + json.string() + "'").exit_status,
+            0);
   EXPECT_EQ(Read_Text(json), expected_json);
-  EXPECT_EQ(Run_Convert("'" + json.string() + "' --to inp -o '" + back.string() + "'").exit_status, 0);
+  EXPECT_EQ(Run_Convert("'" + json.string() + "' --to inp -o '" + back.string() + "'").exit_status,
+            0);
   EXPECT_EQ(Analyse(Read_Text(back)).report, Analyse(Read_Text(inp)).report);
 
-  std::ofstream(dir / "bad.json") << "{\"format\": \"kavro-input\", \"schema_version\": 1, \"x\": 1}";
+  std::ofstream(dir / "bad.json")
+      << "{\"format\": \"kavro-input\", \"schema_version\": 1, \"x\": 1}";
   const CliRun refused = Run_Convert("'" + (dir / "bad.json").string() + "' --to inp");
   EXPECT_EQ(refused.exit_status, 2);
   EXPECT_TRUE(refused.out.empty());

@@ -6,9 +6,9 @@
 // lines of the run message file follow that order. A block that the model does not need is left
 // out: reading the file then leaves its members as a fresh run has them, which is what the model
 // holds.
+#include "api/inp_writer.h"
 #include "api/input_json.h"
 #include "api/input_json_model.h"
-#include "api/inp_writer.h"
 #include "input/read_input.h"
 
 namespace kavro {

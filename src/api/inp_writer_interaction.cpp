@@ -1,7 +1,7 @@
 // The small blocks of the soil-pile interaction and the control blocks of the special analyses,
 // each written only when the model holds something that a fresh run does not.
-#include "api/input_json_model.h"
 #include "api/inp_writer.h"
+#include "api/input_json_model.h"
 
 namespace kavro::input_json {
 

@@ -1,7 +1,7 @@
 // The SECTIONS block written from the section records: per section its number, type code,
 // dimension lines and the sub-blocks of its type, one value per line.
-#include "api/input_json_model.h"
 #include "api/inp_writer.h"
+#include "api/input_json_model.h"
 
 namespace kavro::input_json {
 

@@ -64,9 +64,10 @@ ConversionResult Json_To_Inp_Text(const std::string& json_text) {
   auto pd = std::make_unique<ProblemData>();
   std::string error;
   if (!Json_Text_To_Problem(json_text, *pd, error)) {
-    return Refused(kJsonInputErrorStatus, std::string(kJsonInputErrorCode),
-                   "**** Input Data Error No. 92 ****\n\nProblem:  " + error +
-                       "\nSolution: Correct the JSON input (docs/input-json.md lists every key).\n");
+    return Refused(
+        kJsonInputErrorStatus, std::string(kJsonInputErrorCode),
+        "**** Input Data Error No. 92 ****\n\nProblem:  " + error +
+            "\nSolution: Correct the JSON input (docs/input-json.md lists every key).\n");
   }
   ConversionResult r;
   r.text = Problem_To_Inp_Text(*pd);

@@ -55,4 +55,4 @@ bool Json_Text_To_Problem(const std::string& json_text, ProblemData& pd, std::st
 // The input data file that, read by the engine's reader, fills the same members as `pd`.
 std::string Problem_To_Inp_Text(const ProblemData& pd);
 
-}  // namespace kavro
+} // namespace kavro

@@ -116,18 +116,18 @@ constexpr SoilField kPiedmont[] = {
     {"dilatometer_modulus", SoilTarget::Column, &SoilProfile::P9},
     {"pressuremeter_modulus", SoilTarget::Column, &SoilProfile::P10}};
 constexpr SoilField kCementedSilt[] = {kUnitWeight, kCohesion, kPhi, kEps50, kSubgradeK};
-constexpr SoilField kLoess[] = {kUnitWeight, {"cone_resistance", SoilTarget::Column, &SoilProfile::P8}};
+constexpr SoilField kLoess[] = {kUnitWeight,
+                                {"cone_resistance", SoilTarget::Column, &SoilProfile::P8}};
 constexpr SoilField kElasticSubgrade[] = {
     kUnitWeight, {"subgrade_modulus", SoilTarget::Column, &SoilProfile::P11}};
 constexpr SoilField kUserPY[] = {kUnitWeight, {"py_curve", SoilTarget::CurvePoints}};
-constexpr SoilField kSoftClayJ[] = {kUnitWeight, kCohesion, kEps50,
-                                    {"j_factor", SoilTarget::Column, &SoilProfile::P4}};
-constexpr SoilField kMassiveRock[] = {
-    kUnitWeight,
-    {"intact_strength", SoilTarget::Column, &SoilProfile::P12},
-    {"rock_type", SoilTarget::RockType},
-    {"gsi", SoilTarget::Column, &SoilProfile::P14},
-    {"unused_value", SoilTarget::Column, &SoilProfile::P15}};
+constexpr SoilField kSoftClayJ[] = {
+    kUnitWeight, kCohesion, kEps50, {"j_factor", SoilTarget::Column, &SoilProfile::P4}};
+constexpr SoilField kMassiveRock[] = {kUnitWeight,
+                                      {"intact_strength", SoilTarget::Column, &SoilProfile::P12},
+                                      {"rock_type", SoilTarget::RockType},
+                                      {"gsi", SoilTarget::Column, &SoilProfile::P14},
+                                      {"unused_value", SoilTarget::Column, &SoilProfile::P15}};
 
 // Candidates within this many steps of the first guess are tried when looking for the file value
 // of a converted value; one division or multiplication moves a value by at most a step or two.
@@ -323,7 +323,9 @@ std::span<const SectionField> Elastic_Shape_Fields(std::int32_t shape) {
   }
 }
 
-bool Is_H_Pile(std::int32_t shape) { return shape == kShapeStrongHPile || shape == kShapeWeakHPile; }
+bool Is_H_Pile(std::int32_t shape) {
+  return shape == kShapeStrongHPile || shape == kShapeWeakHPile;
+}
 
 bool Has_Concrete(std::int32_t type) { return type >= 0 && type <= 10 && type != kSteelPipe; }
 bool Has_Rebar(std::int32_t type) { return type >= 0 && type <= kCasedShaftWithCore; }

@@ -74,7 +74,15 @@ bool Has_Strands(std::int32_t type);
 bool Is_Elastic(std::int32_t type);
 
 // Where one value of a soil property record goes.
-enum class SoilTarget { UnitWeight, Column, SubgradeK, RockModulus, TestType, RockType, CurvePoints };
+enum class SoilTarget {
+  UnitWeight,
+  Column,
+  SubgradeK,
+  RockModulus,
+  TestType,
+  RockType,
+  CurvePoints
+};
 
 struct SoilField {
   std::string_view key; // JSON key without its "_top" / "_bottom" ending

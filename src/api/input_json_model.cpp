@@ -10,8 +10,7 @@ bool Is_Positive_Zero(double x) { return x == 0.0 && !std::signbit(x); }
 Rebar_Arrangement Rebar_Arrangement_Of(const PileSectionRecord& s) {
   if (s.b_BarPositionsComputed) return Rebar_Arrangement::Circle;
   // A bar list of no bars differs from "No rebar" only by its steel properties.
-  if (s.NumBars > 0 || !Is_Positive_Zero(s.RebarYieldStress) ||
-      !Is_Positive_Zero(s.RebarModulus)) {
+  if (s.NumBars > 0 || !Is_Positive_Zero(s.RebarYieldStress) || !Is_Positive_Zero(s.RebarModulus)) {
     return Rebar_Arrangement::List;
   }
   return Rebar_Arrangement::None;

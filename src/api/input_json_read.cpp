@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "api/inp_writer.h"
 #include "api/input_json.h"
 #include "api/input_json_model.h"
 #include "api/input_json_read.h"
-#include "api/inp_writer.h"
 
 namespace kavro {
 
@@ -78,7 +78,8 @@ bool Read_Options_Json(ObjectReader& doc, AnalysisOptions& o) {
   if (!ok) return false;
   o.i_Analysis_Type = ei_only ? kAnalysisEIOnly : kAnalysisLateral;
   if (o.b_ComputeInteraction) {
-    if (!Read_Named(r, "interaction_code", kInteractionCodeNames, o.i_InteractionCode)) return false;
+    if (!Read_Named(r, "interaction_code", kInteractionCodeNames, o.i_InteractionCode))
+      return false;
   } else if (r.object->contains("interaction_code")) {
     return Fail(*doc.ctx, "options.interaction_code", "given while compute_interaction is false");
   }
@@ -143,8 +144,9 @@ bool Read_Loads_Json(ObjectReader& doc, LoadInput& loads) {
     return Read_Thrust_List(doc, loads);
   }
   DistributedLoad& d = loads.distributed;
-  return Read_Object_Array(doc, "loads", kMaxLoadCases, false, loads.i_NumLoads,
-                           [&](ObjectReader& e, int i) { return Read_Load_Case(e, loads.load[i]); }) &&
+  return Read_Object_Array(
+             doc, "loads", kMaxLoadCases, false, loads.i_NumLoads,
+             [&](ObjectReader& e, int i) { return Read_Load_Case(e, loads.load[i]); }) &&
          Read_Object_Array(doc, "distributed_load", kMaxDistLoadPoints, false,
                            d.i_NumDistLoadPoints, [&](ObjectReader& e, int j) {
                              return Read_Real(e, "depth", d.depth[j]) &&
@@ -190,10 +192,9 @@ bool Read_LRFD_Combination(ObjectReader& e, LRFDCombination& c) {
 }
 
 bool Read_LRFD_Json(ObjectReader& doc, LoadInput& loads) {
-  return Read_Object_Array(doc, "lrfd_loads", kMaxLRFDLoads, false, loads.i_NumLRFDLoads,
-                           [&](ObjectReader& e, int g) {
-                             return Read_LRFD_Group(e, loads.lrfd_load[g]);
-                           }) &&
+  return Read_Object_Array(
+             doc, "lrfd_loads", kMaxLRFDLoads, false, loads.i_NumLRFDLoads,
+             [&](ObjectReader& e, int g) { return Read_LRFD_Group(e, loads.lrfd_load[g]); }) &&
          Read_Object_Array(doc, "lrfd_combinations", kMaxLRFDCombinations, false,
                            loads.i_NumLRFDCombinations, [&](ObjectReader& e, int i) {
                              return Read_LRFD_Combination(e, loads.combination[i]);
@@ -235,30 +236,31 @@ bool Read_Interaction_Json(ObjectReader& doc, ProblemData& pd) {
       !Check_Option_For(doc, "py_output_depths", o.b_PrintPYCurves, "print_py_curves")) {
     return false;
   }
-  bool ok = Read_Batter_And_Slope(doc, units, ia) &&
-            Read_Object_Array(doc, "tip_shear", kMaxTipShearPoints, false, ia.i_NumTipShearPoints,
-                              [&](ObjectReader& e, int i) {
-                                return Read_Real(e, "displacement", ia.TipShearCurve[i].displacement) &&
-                                       Read_Real(e, "shear", ia.TipShearCurve[i].shear);
-                              }) &&
-            Read_Object_Array(doc, "soil_movements", kMaxSoilMovePoints, false,
-                              ia.i_NumSoilMovePoints, [&](ObjectReader& e, int i) {
-                                SoilMovePoint& p = ia.SoilMovementProfile[i];
-                                double movement = 0.0;
-                                if (!Read_Real(e, "depth", p.depth) ||
-                                    !Read_Real(e, "movement", movement)) {
-                                  return false;
-                                }
-                                p.movement = Stored_Value(movement, Stored::Millimetres, units);
-                                return true;
-                              }) &&
-            Read_Object_Array(doc, "py_modifiers", kMaxPYMultipliers, false, o.i_NumPYMultipliers,
-                              [&](ObjectReader& e, int i) {
-                                PYModifierRow& row = ia.PYModifierTable[i];
-                                return Read_Real(e, "depth", row.depth) &&
-                                       Read_Real(e, "p_multiplier", row.p_multiplier) &&
-                                       Read_Real(e, "y_multiplier", row.y_multiplier);
-                              });
+  bool ok =
+      Read_Batter_And_Slope(doc, units, ia) &&
+      Read_Object_Array(doc, "tip_shear", kMaxTipShearPoints, false, ia.i_NumTipShearPoints,
+                        [&](ObjectReader& e, int i) {
+                          return Read_Real(e, "displacement", ia.TipShearCurve[i].displacement) &&
+                                 Read_Real(e, "shear", ia.TipShearCurve[i].shear);
+                        }) &&
+      Read_Object_Array(doc, "soil_movements", kMaxSoilMovePoints, false, ia.i_NumSoilMovePoints,
+                        [&](ObjectReader& e, int i) {
+                          SoilMovePoint& p = ia.SoilMovementProfile[i];
+                          double movement = 0.0;
+                          if (!Read_Real(e, "depth", p.depth) ||
+                              !Read_Real(e, "movement", movement)) {
+                            return false;
+                          }
+                          p.movement = Stored_Value(movement, Stored::Millimetres, units);
+                          return true;
+                        }) &&
+      Read_Object_Array(doc, "py_modifiers", kMaxPYMultipliers, false, o.i_NumPYMultipliers,
+                        [&](ObjectReader& e, int i) {
+                          PYModifierRow& row = ia.PYModifierTable[i];
+                          return Read_Real(e, "depth", row.depth) &&
+                                 Read_Real(e, "p_multiplier", row.p_multiplier) &&
+                                 Read_Real(e, "y_multiplier", row.y_multiplier);
+                        });
   if (!ok) return false;
   const Json* depths = Read_Array(doc, "py_output_depths", kMaxPYOutputDepths, false, ok);
   if (!ok || depths == nullptr) return ok;
@@ -325,12 +327,11 @@ bool Read_Special_Analyses_Json(ObjectReader& doc, ProblemData& pd) {
   }
   if (present) {
     StiffnessMatrixControl& s = ia.stiffness;
-    const bool ok = Read_Int(r, "method", s.i_KmatrixMethod) &&
-                    Read_Int(r, "points", s.i_NumKmatrixPoints) &&
-                    Read_Int(r, "distribution", s.i_KmatrixDistribution) &&
-                    (s.i_KmatrixMethod != 2 ||
-                     (Read_Real(r, "max_displacement", s.KmatrixMaxDisplacement) &&
-                      Read_Real(r, "max_rotation", s.KmatrixMaxRotation)));
+    const bool ok =
+        Read_Int(r, "method", s.i_KmatrixMethod) && Read_Int(r, "points", s.i_NumKmatrixPoints) &&
+        Read_Int(r, "distribution", s.i_KmatrixDistribution) &&
+        (s.i_KmatrixMethod != 2 || (Read_Real(r, "max_displacement", s.KmatrixMaxDisplacement) &&
+                                    Read_Real(r, "max_rotation", s.KmatrixMaxRotation)));
     if (!ok || !Finish_Object(r)) return false;
   }
   if (!Open_Special(doc, "pushover", o.b_ComputePushover, "compute_pushover", r, present)) {

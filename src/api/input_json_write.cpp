@@ -64,7 +64,8 @@ Json Concrete_Json(const Writer& w, const PileSectionRecord& s) {
   if (s.b_InputConcreteCurve) {
     Json curve = Json::array();
     for (int i = 1; i <= s.ConcreteCurve.i_NumPoints; ++i) {
-      curve.push_back({{"strain", s.ConcreteCurve.strain[i]}, {"stress", s.ConcreteCurve.stress[i]}});
+      curve.push_back(
+          {{"strain", s.ConcreteCurve.strain[i]}, {"stress", s.ConcreteCurve.stress[i]}});
     }
     j["stress_strain_curve"] = curve;
   }
@@ -149,7 +150,8 @@ void Put_User_EI(const PileSectionRecord& s, Json& j) {
     Json points = Json::array();
     for (int i = 1; i <= curve.i_NumPoints; ++i) {
       if (moment_ei) {
-        points.push_back({{"moment", curve.Moment[i]}, {"bending_stiffness", curve.BendingStiffness[i]}});
+        points.push_back(
+            {{"moment", curve.Moment[i]}, {"bending_stiffness", curve.BendingStiffness[i]}});
       } else {
         points.push_back({{"moment", curve.Moment[i]}, {"curvature", curve.Curvature[i]}});
       }
@@ -262,13 +264,13 @@ void Put_LRFD(const LoadInput& loads, Json& j) {
     Json groups = Json::array();
     for (int g = 1; g <= loads.i_NumLRFDLoads; ++g) {
       const LRFDLoad& l = loads.lrfd_load[g];
-      groups.push_back({{"load_type", l.i_LRFDLoadType},
-                        {"horizontal_force", l.HorizontalForce},
-                        {"moment", l.Moment},
-                        {"axial_force", l.AxialForce},
-                        {"distributed_load", Depth_Intensity_Json(l.i_NumDistLoadPoints,
-                                                                  l.depth.data(),
-                                                                  l.intensity.data())}});
+      groups.push_back(
+          {{"load_type", l.i_LRFDLoadType},
+           {"horizontal_force", l.HorizontalForce},
+           {"moment", l.Moment},
+           {"axial_force", l.AxialForce},
+           {"distributed_load",
+            Depth_Intensity_Json(l.i_NumDistLoadPoints, l.depth.data(), l.intensity.data())}});
     }
     j["lrfd_loads"] = groups;
   }
@@ -306,8 +308,7 @@ void Put_Interaction(const Writer& w, const ProblemData& pd, Json& j) {
     Json points = Json::array();
     for (int i = 1; i <= ia.i_NumSoilMovePoints; ++i) {
       const SoilMovePoint& p = ia.SoilMovementProfile[i];
-      points.push_back(
-          {{"depth", p.depth}, {"movement", w.file(p.movement, Stored::Millimetres)}});
+      points.push_back({{"depth", p.depth}, {"movement", w.file(p.movement, Stored::Millimetres)}});
     }
     j["soil_movements"] = points;
   }
@@ -360,10 +361,11 @@ void Put_Special_Analyses(const InteractionInput& ia, const AnalysisOptions& o, 
   }
   if (o.b_ComputePileBuckling) {
     const BucklingControl& b = ia.buckling;
-    j["buckling"] = {{"fixity", b.i_BucklingFixity},       {"loads", b.i_NumBucklingLoads},
-                     {"shear", b.BucklingShear},           {"moment", b.BucklingMoment},
-                     {"slope", b.BucklingSlope},           {"rotational_stiffness", b.BucklingRotStiffness},
-                     {"max_load", b.BucklingMaxLoad}};
+    j["buckling"] = {
+        {"fixity", b.i_BucklingFixity}, {"loads", b.i_NumBucklingLoads},
+        {"shear", b.BucklingShear},     {"moment", b.BucklingMoment},
+        {"slope", b.BucklingSlope},     {"rotational_stiffness", b.BucklingRotStiffness},
+        {"max_load", b.BucklingMaxLoad}};
   }
 }
 

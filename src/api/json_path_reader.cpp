@@ -2,6 +2,7 @@
 #include "api/json_path_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace kavro::input_json {
@@ -65,6 +66,7 @@ bool Has_Key(ObjectReader& r, std::string_view key) { return Lookup(r, key, fals
 bool Element_Real(const Json& value, const std::string& path, JsonContext& ctx, double& out) {
   if (!value.is_number()) return Wrong_Type(ctx, path, "a number", value);
   out = value.get<double>();
+  if (!std::isfinite(out)) return Fail(ctx, path, "number out of range");
   return true;
 }
 
@@ -88,7 +90,8 @@ bool Read_Int(ObjectReader& r, std::string_view key, std::int32_t& out, bool req
     return true;
   }
   const std::int64_t i = v->get<std::int64_t>();
-  if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max()) {
+  if (i < std::numeric_limits<std::int32_t>::min() ||
+      i > std::numeric_limits<std::int32_t>::max()) {
     return Fail(*r.ctx, path, "integer out of range");
   }
   out = static_cast<std::int32_t>(i);
