@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   convert->add_option("--to", convert_args.to, "Form to write: json or inp")
       ->required()
       ->check(CLI::IsMember({"json", "inp"}));
-  convert->add_option("-o,--output", convert_args.output, "File to write (default: standard output)");
+  convert->add_option("-o,--output", convert_args.output,
+                      "File to write (default: standard output)");
 
   // CLI11 reports parse outcomes (help and version included) by throwing ParseError.
   try {
