@@ -51,6 +51,10 @@ void Write_Options_Block(InpText& t, const ProblemData& pd) {
 void Write_Axial_Thrust_Block(InpText& t, const LoadInput& loads) {
   if (!Loads_Are_Thrusts_Only(loads)) return;
   t.line("AXIAL THRUST LOADS");
+  if (Thrust_List_Is_Default(loads)) {
+    t.record({"0"}); // one thrust of 0, without a thrust record
+    return;
+  }
   t.record({Int_Text(loads.i_NumLoads)});
   for (int i = 1; i <= loads.i_NumLoads; ++i) {
     t.record({Int_Text(i), t.real(loads.load[i].AxialThrust)});

@@ -21,7 +21,7 @@ void Write_Soil_Interaction_Blocks(InpText& t, const ProblemData& pd) {
     t.record({t.real(ia.PileBatterAngle, Stored::Degrees)});
   }
   const AnalysisOptions& o = pd.options;
-  if (o.i_NumPYMultipliers > 0) {
+  if (o.i_NumPYMultipliers > 0 && !PY_Modifiers_Are_Option_Only(o, ia)) {
     t.line("GROUPEFF");
     t.record({Int_Text(o.i_NumPYMultipliers)});
     for (int i = 1; i <= o.i_NumPYMultipliers; ++i) {

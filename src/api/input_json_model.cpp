@@ -81,6 +81,16 @@ bool Has_Loading(const LoadInput& loads) {
          !Is_Positive_Zero(d.intensity[2]);
 }
 
+bool PY_Modifiers_Are_Option_Only(const AnalysisOptions& o, const InteractionInput& ia) {
+  const PYModifierRow& row = ia.PYModifierTable[1];
+  return o.i_NumPYMultipliers == 1 && Is_Positive_Zero(row.depth) &&
+         Is_Positive_Zero(row.p_multiplier) && Is_Positive_Zero(row.y_multiplier);
+}
+
+bool Thrust_List_Is_Default(const LoadInput& loads) {
+  return loads.i_NumLoads == 1 && Is_Positive_Zero(loads.load[1].AxialThrust);
+}
+
 std::string Combination_Name_Text(const LRFDCombination& c) {
   std::string_view name = Combination_Name(c);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);

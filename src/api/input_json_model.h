@@ -34,6 +34,14 @@ bool Loads_Are_Thrusts_Only(const LoadInput& loads);
 // block is left out: a fresh run holds the same).
 bool Has_Loading(const LoadInput& loads);
 
+// True when the p-y modifier table is the one row of zeros that "UsePYModifiers YES" stands for
+// without a GROUPEFF block (the block is then left out, and so is its progress line).
+bool PY_Modifiers_Are_Option_Only(const AnalysisOptions& o, const InteractionInput& ia);
+
+// True when the one thrust of a bending-stiffness-only run is the 0 that an AXIAL THRUST LOADS
+// block with a count of 0 leaves (the block is then written with that count).
+bool Thrust_List_Is_Default(const LoadInput& loads);
+
 // The combination name without the blanks that pad it to 256 characters.
 std::string Combination_Name_Text(const LRFDCombination& c);
 
