@@ -4,6 +4,7 @@
 // memory, so a file that the reader refuses is refused here with the same input error, code and
 // message, and nothing is written anywhere.
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "api/input_json.h"
@@ -39,9 +40,20 @@ ConversionResult Refused(std::int32_t status, std::string code, std::string mess
   return r;
 }
 
-} // namespace
+// Status of a conversion stopped by the standard library (out of memory): a fatal stop that is
+// neither an input nor a runtime error.
+constexpr std::int32_t kConversionFailedStatus = 300;
 
-ConversionResult Inp_Text_To_Json(const std::string& inp_text) {
+template <class Convert> ConversionResult Guarded(Convert convert) {
+  try {
+    return convert();
+  } catch (const std::exception& e) {
+    return Refused(kConversionFailedStatus, "",
+                   std::string("conversion failed: ") + e.what() + "\n");
+  }
+}
+
+ConversionResult Inp_To_Json(const std::string& inp_text) {
   // The run's tables take several megabytes: never on the stack.
   auto run = std::make_unique<Run>();
   run->input.content = inp_text;
@@ -60,7 +72,7 @@ ConversionResult Inp_Text_To_Json(const std::string& inp_text) {
   return r;
 }
 
-ConversionResult Json_To_Inp_Text(const std::string& json_text) {
+ConversionResult Json_To_Inp(const std::string& json_text) {
   auto pd = std::make_unique<ProblemData>();
   std::string error;
   if (!Json_Text_To_Problem(json_text, *pd, error)) {
@@ -72,6 +84,16 @@ ConversionResult Json_To_Inp_Text(const std::string& json_text) {
   ConversionResult r;
   r.text = Problem_To_Inp_Text(*pd);
   return r;
+}
+
+} // namespace
+
+ConversionResult Inp_Text_To_Json(const std::string& inp_text) {
+  return Guarded([&] { return Inp_To_Json(inp_text); });
+}
+
+ConversionResult Json_To_Inp_Text(const std::string& json_text) {
+  return Guarded([&] { return Json_To_Inp(json_text); });
 }
 
 bool Looks_Like_Json(std::string_view text) {
