@@ -62,10 +62,8 @@ ConversionResult Inp_To_Json(const std::string& inp_text) {
   if (failed(run->rc)) {
     end_open_line(run->rc.report);
     end_open_line(run->rc.messages);
-    // Error 25 writes its message to the run message file only.
-    const std::string& text =
-        run->rc.report.text.empty() ? run->rc.messages.text : run->rc.report.text;
-    return Refused(run->rc.status, Error_Code(run->rc.status), Trimmed_Lines(text));
+    // Every refusal of the reader ends with the premature-end line of the report.
+    return Refused(run->rc.status, Error_Code(run->rc.status), Trimmed_Lines(run->rc.report.text));
   }
   ConversionResult r;
   r.text = Problem_To_Json_Text(run->data);
