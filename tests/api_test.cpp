@@ -369,6 +369,41 @@ TEST(Api, ResultsJsonHasTheDocumentedKeys) {
   EXPECT_EQ(j["units"]["length"], "in");
 }
 
+// The JSON input form analyses to the very results of the input data file it came from.
+TEST(Api, JsonInputGivesTheResultsOfItsInputDataFile) {
+  for (const char* name : {"soft-clay-elastic-pipe.inp", "lrfd-battered-pipe-si.inp",
+                           "pushover.inp", "drilled-shaft-soft-clay.inp"}) {
+    SCOPED_TRACE(name);
+    const std::string text = test::Read_File(fs::path(KAVRO_EXAMPLES_DIR) / name);
+    const api::Conversion json = api::input_to_json(text);
+    ASSERT_TRUE(json.ok()) << json.message;
+    api::RunOptions options;
+    options.keep_plot_text = true;
+    const AnalysisResult from_text = api::analyze_text(text, options);
+    const AnalysisResult from_json = api::analyze_json(json.text, options);
+    const AnalysisResult either = api::analyze_input(json.text, options);
+    EXPECT_EQ(api::results_to_json(from_json), api::results_to_json(from_text));
+    EXPECT_EQ(from_json.plot_text, from_text.plot_text);
+    EXPECT_EQ(either.plot_text, from_text.plot_text);
+  }
+}
+
+TEST(Api, JsonInputFaultsAreInputErrorsNamingTheirPath) {
+  const std::string text = Soft_Clay_Input();
+  std::string json = api::input_to_json(text).text;
+  const std::size_t at = json.find("\"soil_layers\"");
+  ASSERT_NE(at, std::string::npos);
+  json.insert(at, "\"no_such_key\": 1, ");
+  for (const std::string& bad : {std::string("{"), json}) {
+    const AnalysisResult r = api::analyze_json(bad);
+    EXPECT_EQ(r.outcome, api::Outcome::InputError);
+    EXPECT_EQ(r.status, 192);
+    EXPECT_EQ(r.error_code, "INP00092");
+    EXPECT_TRUE(r.load_cases.empty());
+  }
+  EXPECT_NE(api::analyze_json(json).error_text.find("no_such_key"), std::string::npos);
+}
+
 // Each thread analyses every example in its own order; every result must equal the serial one.
 TEST(Api, ThreadsGiveTheSerialResults) {
   const std::vector<fs::path> inputs = Example_Inputs();

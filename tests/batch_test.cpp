@@ -97,6 +97,22 @@ TEST_F(Batch, OutputsEqualThoseOfSingleRuns) {
   EXPECT_TRUE(fs::exists(home / "batch" / "good.json"));
 }
 
+// A JSON input is analysed like the input data file it came from, by run and batch alike.
+TEST_F(Batch, JsonInputsAreAnalysedLikeTheirInputDataFiles) {
+  ASSERT_EQ(Kavro("convert good.inp --to json -o twin.json").exit_status, 0);
+  EXPECT_EQ(Kavro("run twin.json --out-dir single").exit_status, 0);
+  EXPECT_EQ(Kavro("batch twin.json good.inp --out-dir batch").exit_status, 0);
+  EXPECT_EQ(Kavro("run good.inp --out-dir single").exit_status, 0);
+  const std::string plot = Slurp(home / "single" / "good.plt");
+  ASSERT_FALSE(plot.empty());
+  EXPECT_EQ(Slurp(home / "single" / "twin.plt"), plot);
+  EXPECT_EQ(Slurp(home / "batch" / "twin.plt"), plot);
+  Spill(home / "broken.json", "{\"format\": \"kavro-input\", \"schema_version\": 1,");
+  const CliResult r = Kavro("run broken.json --out-dir single");
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_EQ(r.out, "input error No. 92: no report written\n");
+}
+
 TEST_F(Batch, SameStemsInDifferentFoldersGetUniqueNames) {
   fs::create_directories(home / "a");
   fs::create_directories(home / "b");

@@ -236,7 +236,8 @@ struct AnalysisResult {
   bool ok() const { return outcome == Outcome::Normal; }
 };
 
-// Analyses the input data file at `path`.
+// Analyses the input at `path`: the JSON input form when the name ends in .json or the text
+// starts with '{', an input data file otherwise.
 KAVRO_API AnalysisResult analyze_file(const std::string& path, const RunOptions& options = {});
 
 // Analyses an input data file held in memory.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "api/input_forms.h"
 #include "api/result_collector.h"
 #include "engine/engine.h"
 
@@ -112,8 +113,15 @@ AnalysisResult Guarded(Body body) {
 
 }  // namespace
 
-AnalysisResult analyze_file(const std::string& path, const RunOptions& options) {
+AnalysisResult analyze_file_as_input(const std::string& path, const RunOptions& options) {
   return Guarded([&] { return Analyze(nullptr, path, options); });
+}
+
+AnalysisResult analyze_file(const std::string& path, const RunOptions& options) {
+  return Guarded([&] {
+    if (Is_Json_Input_File(path)) return Analyze_Json_File(path, options);
+    return Analyze(nullptr, path, options);
+  });
 }
 
 AnalysisResult analyze_text(const std::string& input_text, const RunOptions& options) {

@@ -3,6 +3,7 @@
 //   kavro run INPUT [--out-dir DIR] [--json]   analyse one input data file (or JSON input)
 //   kavro batch FILE... [--list F] [--jobs N] [--out-dir DIR] [--summary F.csv] [--json]
 //                                              analyse many inputs at once
+//   kavro convert FILE --to json|inp [-o OUT]  the input data file to its JSON form, or back
 //   kavro viz                                  call the engine on NAMES.DAT in the current directory
 //
 // Exit status: 0 normal end (also with warnings), 1 usage problem, 2 input error, 3 runtime
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "cli/batch_command.h"
+#include "cli/convert_command.h"
 #include "cli/run_command.h"
 #include "cli/run_outcome.h"
 #include "cli/viz_command.h"
@@ -46,6 +48,17 @@ int main(int argc, char** argv) {
   batch->add_flag("--json", batch_args.json, "Also write each run's results as STEM.json");
   app.add_subcommand("viz", "Call the engine on NAMES.DAT in the current directory, as a front "
                             "end does");
+  kavro::ConvertArguments convert_args;
+  CLI::App* convert = app.add_subcommand(
+      "convert", "Convert an input data file to its JSON form (--to json) or back (--to inp)");
+  convert->add_option("FILE", convert_args.input, "Input data file or JSON input")
+      ->required()
+      ->check(CLI::ExistingFile);
+  convert->add_option("--to", convert_args.to, "Form to write: json or inp")
+      ->required()
+      ->check(CLI::IsMember({"json", "inp"}));
+  convert->add_option("-o,--output", convert_args.output,
+                      "File to write (default: standard output)");
 
   // CLI11 reports parse outcomes (help and version included) by throwing ParseError.
   try {
@@ -55,5 +68,6 @@ int main(int argc, char** argv) {
   }
   if (*run) return kavro::Run_Command(run_args);
   if (*batch) return kavro::Batch_Command(batch_args);
+  if (*convert) return kavro::Convert_Command(convert_args);
   return kavro::Viz_Command();
 }

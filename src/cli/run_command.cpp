@@ -61,6 +61,10 @@ int Run_Command(const RunArguments& args) {
 
   const SingleRunOutcome outcome = Run_Single(plan);
   if (!outcome.problem.empty()) std::fprintf(stderr, "kavro: %s\n", outcome.problem.c_str());
+  // Without a report (a JSON input refused before the analysis) the error is shown here.
+  if (!outcome.report_placed && !outcome.analysis.error_text.empty()) {
+    std::fprintf(stderr, "%s\n", outcome.analysis.error_text.c_str());
+  }
   const std::string report_shown = (shown_dir / (plan.stem + ".out")).string();
   std::printf("%s\n", Summary_Line(outcome.result, outcome.report_placed ? report_shown : "").c_str());
   return Exit_Status_For_Result(outcome.result);

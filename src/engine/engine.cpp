@@ -27,16 +27,6 @@ void Stop_Not_An_Input_File(RunControl& rc) {
   Error_Stop(rc, "INP00091", 191);
 }
 
-void Read_Input(Run& run) {
-  if (!Read_Identification(run.input)) {
-    Stop_Not_An_Input_File(run.rc);
-    return;
-  }
-  Read_Input_Data(run.input, run.data, run.rc);
-  if (failed(run.rc)) return;
-  put(run.rc.messages, R"(("Input of data completed",/))");
-}
-
 // Everything from the loaded input data file to the end of the analysis.
 void Analyse_Input(Run& run, const std::tm& now) {
   RunControl& rc = run.rc;
@@ -79,6 +69,16 @@ void Direct_Run_Stages(Run& run, const DirectRunSetup& setup) {
 }
 
 }  // namespace
+
+void Read_Input(Run& run) {
+  if (!Read_Identification(run.input)) {
+    Stop_Not_An_Input_File(run.rc);
+    return;
+  }
+  Read_Input_Data(run.input, run.data, run.rc);
+  if (failed(run.rc)) return;
+  put(run.rc.messages, R"(("Input of data completed",/))");
+}
 
 std::int32_t Run_Engine_Direct(Run& run, const DirectRunSetup& setup) {
   Direct_Run_Stages(run, setup);

@@ -44,6 +44,10 @@ std::int32_t Run_Engine(Run& run, const RunSetup& setup);
 // observers) and returns the same result value as `Run_Engine`.
 std::int32_t Run_Engine_Direct(Run& run, const DirectRunSetup& setup);
 
+// Reads the identification line and the input data file held in run.input into run.data; an
+// input that is refused is the run status (input error 91 for a file without the identification).
+void Read_Input(Run& run);
+
 // The local date and time now.
 std::tm Local_Time_Now();
 

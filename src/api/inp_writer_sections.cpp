@@ -1,0 +1,146 @@
+// The SECTIONS block written from the section records: per section its number, type code,
+// dimension lines and the sub-blocks of its type, one value per line.
+#include "api/inp_writer.h"
+#include "api/input_json_model.h"
+
+namespace kavro::input_json {
+
+namespace {
+
+// The code as the file gives it: the signed codes carry the void core and the curvature input.
+std::int32_t Type_Code_In_File(const PileSectionRecord& s) {
+  if (s.i_SectionType == kCasedShaftWithCore && !s.b_FillCoreWithConcrete) return -3;
+  if (s.i_SectionType == kUserEISection && !s.b_InputMomentEI) return -13;
+  return s.i_SectionType;
+}
+
+void Write_Fields(InpText& t, const PileSectionRecord& s, std::span<const SectionField> fields) {
+  for (const SectionField& f : fields) t.record({t.real(s.*f.member, Stored_Of(f.unit))});
+}
+
+void Write_Concrete(InpText& t, const PileSectionRecord& s) {
+  t.record({t.real(s.ConcreteStrength)});
+  t.record({t.real(s.MaxAggregateSize, Stored::SectionLength)});
+  if (s.b_DefaultTensileStrength) {
+    t.line("Use default concrete tensile strength");
+  } else {
+    t.line("Override concrete tensile strength");
+    t.record({t.real(s.ConcreteTensileStrength)});
+  }
+  if (!s.b_InputConcreteCurve) {
+    t.line("Use internal stress-strain curve for concrete");
+    return;
+  }
+  t.line("Input stress-strain curve for concrete");
+  const ConcreteCurvePoints& c = s.ConcreteCurve;
+  t.record({Int_Text(c.i_NumPoints)});
+  for (int j = 1; j <= c.i_NumPoints; ++j) {
+    t.record({Int_Text(j), t.real(c.strain[j]), t.real(c.stress[j])});
+  }
+}
+
+void Write_Rebar(InpText& t, const PileSectionRecord& s) {
+  const Rebar_Arrangement arrangement = Rebar_Arrangement_Of(s);
+  if (arrangement == Rebar_Arrangement::None && !s.b_RebarSameAsAbove) {
+    t.line("No rebar");
+    return;
+  }
+  t.line(s.b_RebarSameAsAbove ? "Rebar Arrangement Same As Section Above"
+                              : "Rebar Arrangement Not Same As Section Above");
+  if (arrangement == Rebar_Arrangement::None) {
+    // A pattern line that names no pattern leaves the section without bars.
+    t.line("No bars");
+    return;
+  }
+  if (arrangement == Rebar_Arrangement::Circle) {
+    t.line("Rebar in circle");
+    t.record({t.real(s.RebarYieldStress)});
+    t.record({t.real(s.RebarModulus)});
+    t.record({Int_Text(s.i_NumBarBundles)});
+    t.record({Int_Text(s.i_BarsPerBundle)});
+    t.record({t.real(s.BarDiameter, Stored::SectionLength)});
+    t.record({t.real(s.BarArea, Stored::SectionArea)});
+    t.record({t.real(s.CoverThickness, Stored::SectionLength)});
+    t.record({t.real(s.CageOffset, Stored::SectionLength)});
+    return;
+  }
+  t.line("Rebar in noncircular pattern");
+  t.record({t.real(s.RebarYieldStress)});
+  t.record({t.real(s.RebarModulus)});
+  t.record({Int_Text(s.NumBars)});
+  const BarRows& b = s.BarTable;
+  for (int i = 1; i <= s.NumBars; ++i) {
+    t.record({Int_Text(i), Int_Text(b.size[i]), t.real(b.diameter[i], Stored::SectionLength),
+              t.real(b.area[i], Stored::SectionArea), t.real(b.x[i], Stored::SectionLength),
+              t.real(b.y[i], Stored::SectionLength)});
+  }
+}
+
+void Write_Strands(InpText& t, const PileSectionRecord& s) {
+  if (s.b_AutopositionStrands) {
+    t.line("Autoposition strands");
+    t.record({Int_Text(s.i_StrandType)});
+    t.record({Int_Text(s.i_StrandSize)});
+    t.record({Int_Text(s.i_NumStrands)});
+    t.record({t.real(s.InitialPrestressForce)});
+    t.record({t.real(s.PrestressLossFraction)});
+    t.record({t.real(s.StrandCover, Stored::SectionLength)});
+    t.record({Int_Text(s.i_StrandPattern)});
+    return;
+  }
+  t.line("Manually-positioned strands");
+  t.record({Int_Text(s.i_StrandType)});
+  t.record({Int_Text(s.i_NumStrands)});
+  t.record({t.real(s.InitialPrestressForce)});
+  t.record({t.real(s.PrestressLossFraction)});
+  const BarRows& b = s.BarTable;
+  for (int i = 1; i <= s.i_NumStrands; ++i) {
+    t.record({Int_Text(i), Int_Text(b.size[i]), t.real(b.x[i], Stored::SectionLength),
+              t.real(b.y[i], Stored::SectionLength)});
+  }
+}
+
+void Write_Elastic(InpText& t, const PileSectionRecord& s) {
+  t.record({Int_Text(s.i_ElasticShape)});
+  t.record({t.real(s.ElasticModulus)});
+  if (s.i_SectionType == kElasticPlasticSection) {
+    t.record({t.real(s.TopPlasticMoment)});
+    if (!Is_H_Pile(s.i_ElasticShape)) t.record({t.real(s.BottomPlasticMoment)});
+  }
+  Write_Fields(t, s, Elastic_Shape_Fields(s.i_ElasticShape));
+}
+
+void Write_User_EI(InpText& t, const PileSectionRecord& s) {
+  t.record({Int_Text(s.i_NumUserThrusts)});
+  for (int c = 1; c <= s.i_NumUserThrusts; ++c) {
+    const UserEICurveRecord& curve = s.UserEICurve[c];
+    t.record({t.real(curve.AxialThrust)});
+    t.record({Int_Text(curve.i_NumPoints)});
+    for (int j = 1; j <= curve.i_NumPoints; ++j) {
+      t.record({t.real(curve.Moment[j])});
+      t.record({t.real(s.b_InputMomentEI ? curve.BendingStiffness[j] : curve.Curvature[j])});
+    }
+  }
+}
+
+} // namespace
+
+void Write_Sections_Block(InpText& t, const SectionInput& sections) {
+  const int n = sections.i_NumSections;
+  if (n <= 0) return; // a fresh run holds no section
+  t.line("SECTIONS");
+  t.record({Int_Text(n)});
+  for (int k = 1; k <= n; ++k) {
+    const PileSectionRecord& s = sections.PileSection[k];
+    t.record({Int_Text(k)});
+    t.record({Int_Text(Type_Code_In_File(s))});
+    Write_Fields(t, s, Section_Dimension_Fields(s.i_SectionType));
+    if (Has_Concrete(s.i_SectionType)) Write_Concrete(t, s);
+    if (Has_Rebar(s.i_SectionType)) Write_Rebar(t, s);
+    if (Has_Strands(s.i_SectionType)) Write_Strands(t, s);
+    if (Is_Elastic(s.i_SectionType)) Write_Elastic(t, s);
+    if (s.i_SectionType == kUserEISection) Write_User_EI(t, s);
+  }
+}
+
+} // namespace kavro::input_json
