@@ -9,19 +9,22 @@ state, nothing shown), so scripts, threads and servers can draw; save it with
         fig.savefig(f"{name}.png")
 """
 
+import textwrap
+
 import numpy as np
 from matplotlib.figure import Figure
+from matplotlib.ticker import FuncFormatter
 
 __all__ = ["response", "py_curves", "moment_curvature", "stiffness", "pushover", "buckling",
            "length_study", "lrfd", "figures"]
 
-_LOADING = {1: "V={:.4g}, M={:.4g}", 2: "V={:.4g}, S={:.4g}", 3: "V={:.4g}, M/S={:.4g}",
-            4: "y={:.4g}, M={:.4g}", 5: "y={:.4g}, S={:.4g}"}
+_LOADING = {1: ("V", "M"), 2: ("V", "S"), 3: ("V", "M/S"), 4: ("y", "M"), 5: ("y", "S")}
 
 
 def _figure(result, subtitle, size):
     fig = Figure(figsize=size, layout="constrained")
-    title = " ".join(line.strip() for line in result.title if line.strip())
+    first = next((line.strip() for line in result.title if line.strip()), "")
+    title = textwrap.shorten(first, width=int(size[0] * 11), placeholder=" ...")
     fig.suptitle(f"{title}\n{subtitle}" if title else subtitle, fontsize=11)
     return fig
 
@@ -31,88 +34,120 @@ def _grid(ax):
     ax.tick_params(labelsize=8)
 
 
+def _label(ax, axis, name, unit):
+    """Labels an axis with its quantity and unit; large or small values get a power of ten in
+    the label (10^6 in-lb) instead of an offset text that would collide with it."""
+    lo, hi = ax.dataLim.intervalx if axis == "x" else ax.dataLim.intervaly
+    largest = max(abs(lo), abs(hi)) if np.isfinite(lo) and np.isfinite(hi) else 0.0
+    power = 0
+    if largest > 0.0:
+        exponent = int(np.floor(np.log10(largest)))
+        if exponent >= 4 or exponent <= -3:
+            power = 3 * (exponent // 3)
+    unit = unit.replace("^2", "\u00b2")
+    target = ax.xaxis if axis == "x" else ax.yaxis
+    if power:
+        target.set_major_formatter(FuncFormatter(lambda v, _: f"{v / 10.0 ** power:g}"))
+        unit = rf"$10^{{{power}}}$ {unit}"
+    (ax.set_xlabel if axis == "x" else ax.set_ylabel)(f"{name} ({unit})", fontsize=9)
+
+
+def _number(x):
+    return f"{x:.6g}"
+
+
 def _case_label(lc):
-    fmt = _LOADING.get(lc.head.loading_type)
-    conditions = fmt.format(lc.head.condition1, lc.head.condition2) if fmt else ""
-    return f"Load case {lc.number}" + (f" ({conditions})" if conditions else "")
+    names = _LOADING.get(lc.head.loading_type)
+    label = f"Load case {lc.number}"
+    if names:
+        label += f": {names[0]} = {_number(lc.head.condition1)}, {names[1]} = " \
+                 f"{_number(lc.head.condition2)}"
+    return label
 
 
 def response(result, load_cases=None):
     """Pile response against depth: deflection, slope, moment, shear, soil reaction and bending
-    stiffness, depth downward, one curve per load case."""
+    stiffness, depth downward, one curve per load case (all, or the numbers in `load_cases`)."""
     u = result.units
     cases = [lc for lc in result.load_cases if load_cases is None or lc.number in load_cases]
     panels = [("deflection", "Deflection", u.length), ("slope", "Slope", u.rotation),
               ("moment", "Bending moment", u.moment), ("shear", "Shear force", u.force),
               ("soil_reaction", "Soil reaction p", u.force_per_length),
-              ("bending_stiffness", "Bending stiffness EI", u.bending_stiffness)]
-    fig = _figure(result, "Pile response", (13, 6.5))
-    axes = fig.subplots(1, 6, sharey=True)
-    for ax, (name, label, unit) in zip(axes, panels):
-        drawn = False
+              ("bending_stiffness", "Stiffness EI", u.bending_stiffness)]
+    fig = _figure(result, "Pile response", (13, 7))
+    grid = fig.add_gridspec(2, 6, height_ratios=[1.0, 0.07])
+    axes = []
+    for k, (name, label, unit) in enumerate(panels):
+        ax = fig.add_subplot(grid[0, k], sharey=axes[0] if axes else None)
         for lc in cases:
             values = getattr(lc, name)
-            if np.all(np.isnan(values)):
-                continue
-            ax.plot(values, lc.depth, linewidth=1.3, label=_case_label(lc))
-            drawn = True
-        if not drawn:
+            if not np.all(np.isnan(values)):
+                ax.plot(values, lc.depth, linewidth=1.3, label=_case_label(lc))
+        if not ax.lines:
             ax.text(0.5, 0.5, "not in the data", transform=ax.transAxes, ha="center",
                     color="0.5", fontsize=8)
         ax.axvline(0.0, color="0.4", linewidth=0.6)
-        ax.set_xlabel(f"{label} ({unit})", fontsize=9)
-        ax.ticklabel_format(axis="x", style="sci", scilimits=(-3, 4))
-        ax.xaxis.get_offset_text().set_fontsize(7)
+        _label(ax, "x", label, unit)
         _grid(ax)
+        if k > 0:
+            ax.tick_params(labelleft=False)
+        axes.append(ax)
     axes[0].set_ylabel(f"Depth below pile head ({u.length})", fontsize=9)
     axes[0].invert_yaxis()
-    if cases:
-        axes[2].legend(fontsize=7, loc="best")
+    key = fig.add_subplot(grid[1, :])
+    key.axis("off")
+    handles, labels = next(((h, lab) for h, lab in (ax.get_legend_handles_labels() for ax in axes)
+                            if h), ([], []))
+    if handles:
+        key.legend(handles, labels, loc="center", ncol=min(len(handles), 3), fontsize=8,
+                   frameon=False)
     return fig
 
 
 def py_curves(result):
     """The p-y curves at the requested depths, one curve per depth."""
     u = result.units
-    fig = _figure(result, "p-y curves", (7.5, 5.5))
+    fig = _figure(result, "p-y curves", (8, 5.5))
     ax = fig.subplots()
     for c in result.py_curves:
-        label = f"depth {c.depth:.4g} {u.length}" + (f", {c.criterion}" if c.criterion else "")
+        label = f"depth {_number(c.depth)} {u.length}" + (f", {c.criterion}" if c.criterion else "")
         ax.plot(c.y, c.p, marker=".", markersize=4, linewidth=1.3, label=label)
-    ax.set_xlabel(f"Lateral deflection y ({u.length})")
-    ax.set_ylabel(f"Soil resistance p ({u.force_per_length})")
+    _label(ax, "x", "Lateral deflection y", u.length)
+    _label(ax, "y", "Soil resistance p", u.force_per_length)
     ax.set_xlim(left=0.0)
     ax.set_ylim(bottom=0.0)
     _grid(ax)
     if result.py_curves:
-        ax.legend(fontsize=8)
+        ax.legend(fontsize=8, loc="lower right")
     return fig
 
 
 def moment_curvature(result, section=None):
     """Moment against curvature and bending stiffness against moment of one section (the first
-    when `section` is None), one curve per axial thrust, the nominal moment capacity marked."""
+    when `section` is None), one curve per axial thrust, the nominal moment capacity Mn marked."""
     u = result.units
     s = _section(result, section)
-    fig = _figure(result, f"Section {s.number} ({s.kind}): moment-curvature", (11, 5))
+    fig = _figure(result, f"Section {s.number} ({s.kind}): moment-curvature and bending stiffness",
+                  (11, 5))
     ax_m, ax_ei = fig.subplots(1, 2)
     for curve in s.curves:
         mn = curve.nominal_moment_capacity
-        label = f"P = {curve.axial_thrust:.4g} {u.section_force}, Mn = {mn:.4g} {u.section_moment}"
+        label = f"P = {_number(curve.axial_thrust)} {u.section_force}, " \
+                f"Mn = {_number(mn)} {u.section_moment}"
         line, = ax_m.plot(curve.curvature, curve.moment, linewidth=1.3, label=label)
-        ax_ei.plot(curve.moment, curve.bending_stiffness, linewidth=1.3, color=line.get_color())
-        # The capacity is drawn where it falls within the computed curve (an elastic section's
-        # capacity may lie far beyond it; the legend still gives it).
+        ax_ei.plot(curve.moment, curve.bending_stiffness, linewidth=1.3, color=line.get_color(),
+                   label=label)
+        # Mn is drawn where it falls within the computed curve (an elastic section's capacity
+        # may lie far beyond it; the legend gives it all the same).
         if len(curve.moment) and 0.0 < mn <= 1.05 * np.max(np.abs(curve.moment)):
             ax_m.axhline(mn, color=line.get_color(), linestyle="--", linewidth=0.9)
             ax_ei.axvline(mn, color=line.get_color(), linestyle="--", linewidth=0.9)
-            ax_m.annotate("Mn", (0.0, mn), xycoords=("axes fraction", "data"),
-                          xytext=(3, 3), textcoords="offset points", fontsize=8,
-                          color=line.get_color())
-    ax_m.set_xlabel(f"Curvature ({u.curvature})")
-    ax_m.set_ylabel(f"Bending moment ({u.section_moment})")
-    ax_ei.set_xlabel(f"Bending moment ({u.section_moment})")
-    ax_ei.set_ylabel(f"Bending stiffness EI ({u.section_stiffness})")
+            ax_m.annotate("Mn", (0.0, mn), xycoords=("axes fraction", "data"), xytext=(3, 3),
+                          textcoords="offset points", fontsize=8, color=line.get_color())
+    _label(ax_m, "x", "Curvature", u.curvature)
+    _label(ax_m, "y", "Bending moment", u.section_moment)
+    _label(ax_ei, "x", "Bending moment", u.section_moment)
+    _label(ax_ei, "y", "Bending stiffness EI", u.section_stiffness)
     for ax in (ax_m, ax_ei):
         ax.set_xlim(left=0.0)
         ax.set_ylim(bottom=0.0)
@@ -133,26 +168,24 @@ def _section(result, number):
 
 
 def stiffness(result):
-    """Pile-head stiffness terms: K22 and K32 against head deflection (under shear), K23 and
-    K33 against head rotation (under moment)."""
+    """Pile-head stiffness terms: K22 and K32 against pile-head deflection (shear loading), K23
+    and K33 against pile-head rotation (moment loading)."""
     u = result.units
     k = result.stiffness_matrix
     fig = _figure(result, "Pile-head stiffness", (10, 7.5))
     axes = fig.subplots(2, 2)
-    terms = [(axes[0, 0], "K22", k.top_deflection, f"Pile-head deflection ({u.length})",
-              f"{u.force}/{u.length}"),
-             (axes[0, 1], "K32", k.top_deflection, f"Pile-head deflection ({u.length})",
-              f"{u.moment}/{u.length}"),
-             (axes[1, 0], "K23", k.top_rotation, f"Pile-head rotation ({u.rotation})",
-              f"{u.force}/{u.rotation}"),
-             (axes[1, 1], "K33", k.top_rotation, f"Pile-head rotation ({u.rotation})",
-              f"{u.moment}/{u.rotation}")]
-    for ax, name, x, xlabel, unit in terms:
+    deflection = ("Pile-head deflection", u.length, k.top_deflection)
+    rotation = ("Pile-head rotation", u.rotation, k.top_rotation)
+    terms = [(axes[0, 0], "K22", deflection, f"{u.force}/{u.length}"),
+             (axes[0, 1], "K32", deflection, f"{u.moment}/{u.length}"),
+             (axes[1, 0], "K23", rotation, f"{u.force}/{u.rotation}"),
+             (axes[1, 1], "K33", rotation, f"{u.moment}/{u.rotation}")]
+    for ax, name, (xname, xunit, x), unit in terms:
         ax.plot(x, k[name], marker="o", markersize=4, linewidth=1.3, label=name)
-        ax.set_xlabel(xlabel)
-        ax.set_ylabel(f"{name} ({unit})")
-        if len(x) and np.all(x > 0):
-            ax.set_xscale("log")
+        ax.set_xlim(left=0.0)
+        ax.set_ylim(bottom=0.0)
+        _label(ax, "x", xname, xunit)
+        _label(ax, "y", name, unit)
         _grid(ax)
     return fig
 
@@ -171,15 +204,16 @@ def pushover(result):
         y = np.abs(p.top_deflection[rows])
         ax_v.plot(y, np.abs(p.top_shear[rows]), marker="o", markersize=3, linewidth=1.3,
                   label=name)
-        ax_m.plot(y, p.max_moment[rows], marker="o", markersize=3, linewidth=1.3, label=name)
-    ax_v.set_ylabel(f"Pile-head shear ({u.force})")
-    ax_m.set_ylabel(f"Largest bending moment ({u.moment})")
-    for ax in (ax_v, ax_m):
-        ax.set_xlabel(f"Pile-head deflection ({u.length})")
+        ax_m.plot(y, np.abs(p.max_moment[rows]), marker="o", markersize=3, linewidth=1.3,
+                  label=name)
+    for ax, name, unit in ((ax_v, "Pile-head shear", u.force),
+                           (ax_m, "Largest bending moment", u.moment)):
         ax.set_xlim(left=0.0)
         ax.set_ylim(bottom=0.0)
+        _label(ax, "x", "Pile-head deflection", u.length)
+        _label(ax, "y", name, unit)
         _grid(ax)
-        ax.legend(fontsize=8)
+        ax.legend(fontsize=8, loc="lower right")
     return fig
 
 
@@ -187,17 +221,17 @@ def buckling(result):
     """Buckling: axial thrust against pile-head deflection, the buckling load marked."""
     u = result.units
     b = result.buckling
-    fig = _figure(result, "Buckling analysis", (7.5, 5.5))
+    fig = _figure(result, "Buckling analysis", (8, 5.5))
     ax = fig.subplots()
     ax.plot(b.top_deflection, b.axial_thrust, marker="o", markersize=4, linewidth=1.3,
-            label="computed")
+            label="axial thrust and pile-head deflection")
     if b.capacity > 0:
         ax.axhline(b.capacity, color="C3", linestyle="--", linewidth=1.0,
-                   label=f"buckling load {b.capacity:.4g} {u.force}")
-    ax.set_xlabel(f"Pile-head deflection ({u.length})")
-    ax.set_ylabel(f"Axial thrust ({u.force})")
+                   label=f"buckling load {_number(b.capacity)} {u.force}")
     ax.set_xlim(left=0.0)
     ax.set_ylim(bottom=0.0)
+    _label(ax, "x", "Pile-head deflection", u.length)
+    _label(ax, "y", "Axial thrust", u.force)
     _grid(ax)
     ax.legend(fontsize=8, loc="lower right")
     return fig
@@ -212,12 +246,12 @@ def length_study(result):
     for number, t in result.length_study.items():
         ax_y.plot(t.pile_length, t.top_deflection, marker="o", markersize=3, linewidth=1.3,
                   label=f"Load case {number}")
-        ax_m.plot(t.pile_length, t.max_moment, marker="o", markersize=3, linewidth=1.3,
+        ax_m.plot(t.pile_length, np.abs(t.max_moment), marker="o", markersize=3, linewidth=1.3,
                   label=f"Load case {number}")
-    ax_y.set_ylabel(f"Pile-head deflection ({u.length})")
-    ax_m.set_ylabel(f"Largest bending moment ({u.moment})")
-    for ax in (ax_y, ax_m):
-        ax.set_xlabel(f"Pile length ({u.length})")
+    for ax, name, unit in ((ax_y, "Pile-head deflection", u.length),
+                           (ax_m, "Largest bending moment", u.moment)):
+        _label(ax, "x", "Pile length", u.length)
+        _label(ax, "y", name, unit)
         _grid(ax)
         ax.legend(fontsize=8)
     return fig
@@ -225,10 +259,11 @@ def length_study(result):
 
 def lrfd(result):
     """LRFD: the largest moment of every section under every combination against its factored
-    moment capacity, and the largest shear of every combination."""
+    moment capacity (with the fraction mobilised), and the largest shear of every combination.
+    Elastic sections have no moment capacity; the results hold no shear capacity."""
     u = result.units
     t = result.lrfd
-    fig = _figure(result, "LRFD demand and capacity", (11, 5))
+    fig = _figure(result, "LRFD: factored demand and capacity", (11, 5))
     ax_m, ax_v = fig.subplots(1, 2)
     combinations = np.unique(t.combination)
     sections = np.unique(t.section)
@@ -236,24 +271,32 @@ def lrfd(result):
     for k, s in enumerate(sections):
         rows = t.section == s
         x = np.searchsorted(combinations, t.combination[rows]) + (k - (len(sections) - 1) / 2) * width
-        bars = ax_m.bar(x, np.abs(t.max_moment[rows]), width * 0.9, label=f"Section {s} demand")
+        demand = np.abs(t.max_moment[rows])
+        ax_m.bar(x, demand, width * 0.85, color=f"C{k}", label=f"Section {s}: largest moment")
         capacity = np.where(t.elastic[rows], np.nan, t.factored_capacity[rows])
-        if not np.all(np.isnan(capacity)):
-            ax_m.plot(x, capacity, linestyle="none", marker="_", markersize=16, markeredgewidth=2,
-                      color="k" if k == 0 else bars.patches[0].get_facecolor(),
-                      label=f"Section {s} factored capacity")
+        if np.all(np.isnan(capacity)):
+            continue
+        ax_m.hlines(capacity, x - width * 0.45, x + width * 0.45, colors="k", linewidth=2.0,
+                    label="factored moment capacity" if k == 0 else None)
+        for xi, d, c, f, ok in zip(x, demand, capacity, t.fraction_mobilized[rows], t["pass"][rows]):
+            ax_m.annotate(f"{100 * f:.1f} %" + ("" if ok else " FAIL"), (xi, d), xytext=(0, 3),
+                          textcoords="offset points", ha="center", fontsize=8)
+    if np.all(t.elastic):
+        ax_m.text(0.5, 0.97, "elastic sections: no moment capacity", transform=ax_m.transAxes,
+                  ha="center", va="top", fontsize=8, color="0.4")
     first = np.array([np.flatnonzero(t.combination == c)[0] for c in combinations], dtype=int)
-    ax_v.bar(np.arange(len(combinations)), np.abs(t.max_shear[first]), 0.6, color="C2",
-             label="demand")
-    for ax in (ax_m, ax_v):
+    ax_v.bar(np.arange(len(combinations)), np.abs(t.max_shear[first]), 0.5, color="C2",
+             label="largest shear")
+    for ax, name, unit in ((ax_m, "Bending moment", u.moment), (ax_v, "Shear force", u.force)):
         ax.set_xticks(np.arange(len(combinations)))
-        ax.set_xticklabels([str(c) for c in combinations], fontsize=8)
-        ax.set_xlabel("Load combination")
+        ax.set_xticklabels([f"{c}\n{textwrap.shorten(n, 28, placeholder='...')}"
+                            for c, n in zip(combinations, t.name[first])], fontsize=8)
+        ax.set_xlabel("Load combination", fontsize=9)
+        _label(ax, "y", name, unit)
         _grid(ax)
         ax.set_axisbelow(True)
-        ax.legend(fontsize=8)
-    ax_m.set_ylabel(f"Bending moment ({u.moment})")
-    ax_v.set_ylabel(f"Largest shear ({u.force})")
+        ax.set_ylim(0.0, 1.3 * ax.dataLim.y1)  # room for the legend above the bars
+        ax.legend(fontsize=8, loc="upper center", ncol=2)
     return fig
 
 
