@@ -20,8 +20,9 @@ class KavroError(Exception):
         self.code = code
         self.text = text
         self.result = result
+        # The first line that says what went wrong, below the error's heading.
         first = next((line.strip() for line in text.splitlines()
-                      if line.strip().startswith("Problem:")), "")
+                      if line.strip() and "****" not in line and line.strip("- ")), "")
         super().__init__(f"{code} (status {status}) {first}".rstrip())
 
 

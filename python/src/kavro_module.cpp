@@ -46,10 +46,14 @@ py::array Column(const std::vector<Record>& rows, Member member) {
 
 const char* Outcome_Name(Outcome outcome) {
   switch (outcome) {
-    case Outcome::Normal: return "normal";
-    case Outcome::InputError: return "input_error";
-    case Outcome::RuntimeError: return "runtime_error";
-    case Outcome::OtherFatal: return "fatal";
+  case Outcome::Normal:
+    return "normal";
+  case Outcome::InputError:
+    return "input_error";
+  case Outcome::RuntimeError:
+    return "runtime_error";
+  case Outcome::OtherFatal:
+    return "fatal";
   }
   return "fatal";
 }
@@ -274,18 +278,21 @@ py::tuple Conversion_Tuple(const Conversion& c) {
   return py::make_tuple(c.status, c.code, Str(c.message), Str(c.text));
 }
 
-}  // namespace
+} // namespace
 
 PYBIND11_MODULE(_kavro, m) {
   m.doc() = "kavro engine: analyses of laterally loaded piles (extension module)";
   m.attr("results_schema_version") = kResultsSchemaVersion;
 
   py::class_<AnalysisResult>(m, "RawResult", "The engine's result of one analysis.")
-      .def("data", [](py::object self) { return Result_Dict(self.cast<const AnalysisResult&>(), self); },
-           "The results as a dictionary with the keys of the results JSON; arrays are read-only "
-           "numpy views of this result.")
+      .def(
+          "data",
+          [](py::object self) { return Result_Dict(self.cast<const AnalysisResult&>(), self); },
+          "The results as a dictionary with the keys of the results JSON; arrays are read-only "
+          "numpy views of this result.")
       .def("to_json", [](const AnalysisResult& r) { return results_to_json(r); })
-      .def_property_readonly("report_text", [](const AnalysisResult& r) { return Str(r.report_text); })
+      .def_property_readonly("report_text",
+                             [](const AnalysisResult& r) { return Str(r.report_text); })
       .def_property_readonly("plot_text", [](const AnalysisResult& r) { return Str(r.plot_text); })
       .def_property_readonly("messages_text",
                              [](const AnalysisResult& r) { return Str(r.messages_text); });
