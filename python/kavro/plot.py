@@ -53,7 +53,8 @@ def _label(ax, axis, name, unit):
 
 
 def _number(x):
-    return f"{x:.6g}"
+    """A value for a legend: 3,600,000 rather than 3.6e+06; 0.025 as it is."""
+    return f"{x:,.0f}" if 1e5 <= abs(x) < 1e10 else f"{x:.6g}"
 
 
 def _case_label(lc):
@@ -118,7 +119,7 @@ def py_curves(result):
     ax.set_ylim(bottom=0.0)
     _grid(ax)
     if result.py_curves:
-        ax.legend(fontsize=8, loc="lower right")
+        ax.legend(fontsize=8, loc="best")
     return fig
 
 
@@ -229,7 +230,7 @@ def buckling(result):
         ax.axhline(b.capacity, color="C3", linestyle="--", linewidth=1.0,
                    label=f"buckling load {_number(b.capacity)} {u.force}")
     ax.set_xlim(left=0.0)
-    ax.set_ylim(bottom=0.0)
+    ax.set_ylim(0.0, 1.1 * max(b.capacity, np.max(b.axial_thrust, initial=0.0)) or None)
     _label(ax, "x", "Pile-head deflection", u.length)
     _label(ax, "y", "Axial thrust", u.force)
     _grid(ax)

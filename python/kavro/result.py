@@ -127,7 +127,8 @@ class LoadCase:
         for name in ("top_deflection", "top_rotation", "top_shear", "max_moment",
                      "depth_max_moment", "max_shear", "depth_max_shear",
                      "last_deflection_change"):
-            setattr(self, name, d.get(name, np.nan))
+            value = d.get(name)
+            setattr(self, name, np.nan if value is None else value)
         self.iterations = d.get("iterations", 0)
         self.length_study = Table(d.get("length_study") or {
             "pile_length": [], "top_deflection": [], "max_moment": [], "max_shear": []})
@@ -294,7 +295,7 @@ class Result:
         """The results JSON of this result."""
         if self._raw is not None:
             return self._raw.to_json()
-        return json.dumps(self._to_dict(), default=_plain) + "\n"
+        return json.dumps(_plain(self._to_dict()), allow_nan=False) + "\n"
 
     def _to_dict(self):
         def lc_dict(lc):
@@ -365,8 +366,14 @@ class Result:
 
 
 def _plain(value):
-    if isinstance(value, np.ndarray):
-        return value.tolist()
+    """Plain JSON values: arrays as lists, a value that is not finite (what a plot file does not
+    carry) as null."""
+    if isinstance(value, dict):
+        return {k: _plain(v) for k, v in value.items()}
+    if isinstance(value, (list, tuple, np.ndarray)):
+        return [_plain(v) for v in value]
     if isinstance(value, np.generic):
-        return value.item()
-    raise TypeError(f"{type(value).__name__} is not JSON serialisable")
+        value = value.item()
+    if isinstance(value, float) and not np.isfinite(value):
+        return None
+    return value

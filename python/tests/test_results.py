@@ -172,8 +172,14 @@ def test_results_json_reads_back_to_the_same_arrays(examples):
         for name in ("depth", "deflection", "slope", "moment", "soil_modulus"):
             assert np.array_equal(getattr(a, name), getattr(b, name)), name
         assert np.array_equal(a.length_study.top_deflection, b.length_study.top_deflection)
-    assert back.to_json() != ""  # a Result read from JSON writes JSON again
     assert json.loads(back.to_json())["units"] == json.loads(r.to_json())["units"]
+    # A plot file lacks slopes: they go to JSON as null and come back as NaN.
+    plotted = kavro.read_plot_file((examples.parent / "tests" / "golden" / "length-study.plt"))
+    again = kavro.Result.from_json(plotted.to_json())
+    assert np.isnan(again.load_cases[0].slope).all()
+    assert np.array_equal(again.load_cases[0].moment, plotted.load_cases[0].moment)
+    assert np.array_equal(again.load_cases[0].length_study.pile_length,
+                          plotted.load_cases[0].length_study.pile_length)
 
 
 def test_frames_hold_the_arrays(examples):
