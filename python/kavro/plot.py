@@ -271,7 +271,8 @@ def lrfd(result):
     width = 0.8 / max(len(sections), 1)
     for k, s in enumerate(sections):
         rows = t.section == s
-        x = np.searchsorted(combinations, t.combination[rows]) + (k - (len(sections) - 1) / 2) * width
+        offset = (k - (len(sections) - 1) / 2) * width
+        x = np.searchsorted(combinations, t.combination[rows]) + offset
         demand = np.abs(t.max_moment[rows])
         ax_m.bar(x, demand, width * 0.85, color=f"C{k}", label=f"Section {s}: largest moment")
         capacity = np.where(t.elastic[rows], np.nan, t.factored_capacity[rows])
@@ -279,7 +280,7 @@ def lrfd(result):
             continue
         ax_m.hlines(capacity, x - width * 0.45, x + width * 0.45, colors="k", linewidth=2.0,
                     label="factored moment capacity" if k == 0 else None)
-        for xi, d, c, f, ok in zip(x, demand, capacity, t.fraction_mobilized[rows], t["pass"][rows]):
+        for xi, d, f, ok in zip(x, demand, t.fraction_mobilized[rows], t["pass"][rows]):
             ax_m.annotate(f"{100 * f:.1f} %" + ("" if ok else " FAIL"), (xi, d), xytext=(0, 3),
                           textcoords="offset points", ha="center", fontsize=8)
     if np.all(t.elastic):

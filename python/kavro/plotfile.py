@@ -14,7 +14,8 @@ from .result import Result
 
 __all__ = ["read_plot_file", "parse_plot_text", "records"]
 
-_LABEL = re.compile(r"(?:^|(?<=\s))Line \d+[a-z]?\s*[(:]|(?:^|(?<=\s))Line \d+[a-z]? :")
+# A label starts a line or follows a blank: "Line 10(", "Line 4b :", "Line 13:".
+_LABEL = re.compile(r"(?:^|(?<=\s))Line \d+[a-z]?\s*[(:]")
 _UNITS = {
     1: dict(system=1, name="USCS", length="in", force="lb", moment="in-lb",
             force_per_length="lb/in", modulus="lb/in^2", bending_stiffness="lb-in^2",

@@ -255,7 +255,8 @@ class Result:
         self.error_number = int(status.get("error_number", 0))
         self.error_code = status.get("error_code", "")
         self.error_text = status.get("error_text", "")
-        self.warnings = [RunWarning(w["number"], w["count"], w["text"]) for w in d.get("warnings", [])]
+        self.warnings = [RunWarning(w["number"], w["count"], w["text"])
+                         for w in d.get("warnings", [])]
         self.units = Units(d.get("units", {}))
         self.analysis_type = int(d.get("analysis_type", 0))
         self.title = list(d.get("title", []))

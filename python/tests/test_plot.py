@@ -45,7 +45,8 @@ FIGURES = [
      [("Pile length (in)", "Pile-head deflection (in)", 1),
       ("Pile length (in)", "Largest bending moment (", 1)]),
     ("lrfd", "lrfd-battered-pipe-si.inp", "LRFD",
-     [("Load combination", "Bending moment (kN-m)", 0), ("Load combination", "Shear force (kN)", 0)]),
+     [("Load combination", "Bending moment (kN-m)", 0),
+      ("Load combination", "Shear force (kN)", 0)]),
 ]
 
 
@@ -74,7 +75,8 @@ def test_response_draws_the_arrays_depth_downward(examples):
 def test_capacities_are_marked(examples):
     r = kavro.run(examples / "cased-shaft-core-ei-only.inp")
     ax_m = panels(kavro.plot.moment_curvature(r))[0]
-    marked = sorted(line.get_ydata()[0] for line in ax_m.get_lines() if line.get_linestyle() == "--")
+    marked = sorted(line.get_ydata()[0] for line in ax_m.get_lines()
+                    if line.get_linestyle() == "--")
     assert marked == sorted(c.nominal_moment_capacity for c in r.sections[0].curves)
     b = kavro.run(examples / "buckling.inp")
     ax = panels(kavro.plot.buckling(b))[0]
@@ -86,7 +88,8 @@ def test_lrfd_bars_hold_demand_and_capacity(examples):
     text = (examples / "lrfd-soft-clay-elastic-pipe.inp").read_text()
     # The same problem with a nonlinear steel pipe, whose moment capacity is computed.
     start, end = text.index("SECTIONS\n"), text.index("SOIL LAYERS")
-    r = kavro.run(text[:start] + "SECTIONS\n1\n1\n4\n60.0\n24.0\n0.5\n36000\n29000000\n" + text[end:])
+    pipe = "SECTIONS\n1\n1\n4\n60.0\n24.0\n0.5\n36000\n29000000\n"
+    r = kavro.run(text[:start] + pipe + text[end:])
     ax_m, ax_v = panels(kavro.plot.lrfd(r))
     assert [p.get_height() for p in ax_m.patches] == list(np.abs(r.lrfd.max_moment))
     capacity = [c for c in ax_m.collections if c.get_label() == "factored moment capacity"][0]
