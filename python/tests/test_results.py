@@ -1,6 +1,7 @@
 """kavro.run: results against the plot file of the same run, failures, threads, JSON forms."""
 
 import json
+import sys
 import threading
 
 import numpy as np
@@ -162,6 +163,34 @@ def test_two_threads_give_the_serial_results(examples):
     for t in threads:
         t.join()
     assert parallel == serial
+
+
+def test_the_engine_runs_without_the_interpreter_lock(examples):
+    # This thread can spin while the other one is inside kavro.run only if the engine let go of
+    # the lock: with a switch interval longer than the analysis, a held lock keeps this thread
+    # waiting until the analysis has returned and `done` is set.
+    # Input text, not a path: reading a file would let go of the lock too.
+    text = (examples / "buckling.inp").read_text()  # about 70 ms of engine work
+    started, done = threading.Event(), []
+
+    def analyse():
+        started.set()
+        kavro.run(text)
+        done.append(True)
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(2.0)
+    try:
+        worker = threading.Thread(target=analyse)
+        worker.start()
+        started.wait()
+        spins = 0
+        while not done and spins < 100_000:
+            spins += 1
+        worker.join()
+    finally:
+        sys.setswitchinterval(interval)
+    assert spins > 0
 
 
 def test_results_json_reads_back_to_the_same_arrays(examples):
