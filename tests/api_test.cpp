@@ -13,6 +13,7 @@
 
 #include "kavro/analysis.h"
 #include "output/record_writer.h"
+#include "example_inputs.h"
 #include "run_folder.h"
 
 namespace kavro {
@@ -20,15 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using api::AnalysisResult;
-
-std::vector<fs::path> Example_Inputs() {
-  std::vector<fs::path> inputs;
-  for (const auto& entry : fs::directory_iterator(KAVRO_EXAMPLES_DIR)) {
-    if (entry.path().extension() == ".inp") inputs.push_back(entry.path());
-  }
-  std::sort(inputs.begin(), inputs.end());
-  return inputs;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -180,7 +172,7 @@ void Expect_Iterations_As_Reported(const AnalysisResult& r) {
 
 TEST(Api, ResultsOfEveryExampleEqualItsPlotFile) {
   std::set<std::string> kinds;
-  for (const fs::path& input : Example_Inputs()) {
+  for (const fs::path& input : test::Example_Inputs()) {
     SCOPED_TRACE(input.filename().string());
     const AnalysisResult r = Analyze_With_Plot(input);
     ASSERT_TRUE(r.ok()) << r.error_text;
@@ -406,7 +398,7 @@ TEST(Api, JsonInputFaultsAreInputErrorsNamingTheirPath) {
 
 // Each thread analyses every example in its own order; every result must equal the serial one.
 TEST(Api, ThreadsGiveTheSerialResults) {
-  const std::vector<fs::path> inputs = Example_Inputs();
+  const std::vector<fs::path> inputs = test::Example_Inputs();
   api::RunOptions options;
   options.keep_plot_text = true;
   options.keep_messages_text = true;

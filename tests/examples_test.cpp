@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "example_inputs.h"
 #include "run_folder.h"
 
 namespace kavro {
@@ -12,17 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> Example_Inputs() {
-  std::vector<fs::path> inputs;
-  for (const auto& entry : fs::directory_iterator(KAVRO_EXAMPLES_DIR)) {
-    if (entry.path().extension() == ".inp") inputs.push_back(entry.path());
-  }
-  std::sort(inputs.begin(), inputs.end());
-  return inputs;
-}
-
 TEST(Examples, EveryExampleRunsToANormalEnd) {
-  const std::vector<fs::path> inputs = Example_Inputs();
+  const std::vector<fs::path> inputs = test::Example_Inputs();
   ASSERT_FALSE(inputs.empty());
   for (const fs::path& input : inputs) {
     test::RunFolder folder;

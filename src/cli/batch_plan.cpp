@@ -6,17 +6,13 @@
 #include <system_error>
 #include <utility>
 
+#include "cli/absolute_path.h"
+
 namespace kavro {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Absolute(const fs::path& path) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(path, ec);
-  return ec ? path : absolute.lexically_normal();
-}
 
 bool Is_Comment_Or_Blank(const std::string& line) {
   const std::size_t first = line.find_first_not_of(" \t\r");

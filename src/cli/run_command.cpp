@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "cli/absolute_path.h"
 #include "cli/run_outcome.h"
 #include "cli/single_run.h"
 
@@ -16,12 +17,6 @@ namespace kavro {
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path Absolute(const fs::path& path) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(path, ec);
-  return ec ? path : absolute.lexically_normal();
-}
 
 bool Same_File(const fs::path& a, const fs::path& b) {
   if (a == b) return true;
