@@ -2,6 +2,7 @@
 #include "api/result_collector.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -320,6 +321,17 @@ api::Outcome Outcome_Of(std::int32_t status) {
   return api::Outcome::OtherFatal;
 }
 
+// The code the error stop recorded; a stop that set its status directly gets the code of its
+// number ("RUN00028" for status 228).
+std::string Error_Code(const RunControl& rc) {
+  std::string code(rc.error_code.data());
+  if (!code.empty() || rc.status < 101 || rc.status > 299) return code;
+  char text[16];
+  std::snprintf(text, sizeof text, "%s%05d", rc.status < 200 ? "INP" : "RUN",
+                static_cast<int>(rc.status % 100));
+  return text;
+}
+
 void Collect_Warnings(const RunControl& rc, api::AnalysisResult& out) {
   for (std::int32_t k = 1; k <= kMaxWarningNumber; ++k) {
     const std::int32_t count = rc.warnings.count[static_cast<std::size_t>(k)];
@@ -354,7 +366,7 @@ void Finish_Result(const Run& run, std::int32_t result, api::AnalysisResult& out
   out.result = result;
   out.outcome = Outcome_Of(rc.status);
   if (rc.status >= 101 && rc.status <= 299) out.error_number = rc.status % 100;
-  if (rc.status > 0) out.error_code = std::string(rc.error_code.data());
+  if (rc.status > 0) out.error_code = Error_Code(rc);
   Collect_Warnings(rc, out);
   out.units = Units_Of(run.data.options.IUNITS);
   for (const std::string& line : run.data.title) {
