@@ -159,7 +159,7 @@ void compile_item(LayoutProgram& p, std::string_view s, std::size_t& pos, std::s
     const char how = pos < end ? upper(s[pos]) : ' ';
     if (how == 'L' || how == 'R') ++pos;
     const int n = std::max(read_number(s, pos, end), 0);
-    const LayoutOp op = how == 'L' ? LayoutOp::TabLeft
+    const LayoutOp op = how == 'L'   ? LayoutOp::TabLeft
                         : how == 'R' ? LayoutOp::TabRight
                                      : LayoutOp::Tab;
     p.items.push_back(item_of(op, n));

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,13 +40,188 @@ int Copy_Text(char* buf, const char* text) {
   return n;
 }
 
+// ---- Direct conversion with 128-bit integers ------------------------------------------------
+// A finite double is m 2^e exactly (m below 2^53). Its value scaled by a power of ten is then a
+// fraction of two integers, and the digits printf would print are that fraction rounded to the
+// nearest integer, ties to even: exact, and much cheaper than a general conversion. Values whose
+// fraction does not fit in 128 bits (very large or very small magnitudes, many digits) return -1
+// and take the general conversion.
+#if defined(__SIZEOF_INT128__)
+
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1000ULL,
+                                    10000ULL,
+                                    100000ULL,
+                                    1000000ULL,
+                                    10000000ULL,
+                                    100000000ULL,
+                                    1000000000ULL,
+                                    10000000000ULL,
+                                    100000000000ULL,
+                                    1000000000000ULL,
+                                    10000000000000ULL,
+                                    100000000000000ULL,
+                                    1000000000000000ULL,
+                                    10000000000000000ULL,
+                                    100000000000000000ULL,
+                                    1000000000000000000ULL,
+                                    10000000000000000000ULL};
+constexpr int kMaxPow10 = 19;
+
+// m and e of |x| = m 2^e.
+void Split_Double(double x, std::uint64_t& m, int& e) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  m = bits & ((1ULL << 52) - 1);
+  if (biased == 0) {
+    e = -1074;
+  } else {
+    m |= 1ULL << 52;
+    e = biased - 1075;
+  }
+}
+
+// round(m 2^e 10^p), ties to even, in q (and the value truncated in `whole_part`); false when
+// the fraction does not fit.
+bool Scaled_Round(std::uint64_t m, int e, int p, std::uint64_t& q, std::uint64_t& whole_part) {
+  if (p > kMaxPow10 || -p > kMaxPow10) return false;
+  u128 num = m;
+  if (p >= 0) num *= kPow10[p];
+  if (e >= 0) {
+    if (e > 64 || (num >> (127 - e)) != 0) return false; // num 2^e must stay below 2^127
+    num <<= e;
+  }
+  u128 r = 0;
+  u128 den = 0;
+  if (p >= 0) {
+    if (e >= 0) {
+      if (num >> 63) return false;
+      q = static_cast<std::uint64_t>(num);
+      whole_part = q;
+      return true;
+    }
+    const int s = -e;
+    if (s > 126) return false;
+    const u128 whole = num >> s;
+    r = num - (whole << s);
+    den = static_cast<u128>(1) << s;
+    if (whole >> 63) return false;
+    q = static_cast<std::uint64_t>(whole);
+  } else {
+    den = kPow10[-p];
+    if (e < 0) {
+      if (-e > 63) return false; // den stays below 2^127
+      den <<= -e;
+    }
+    const u128 whole = num / den;
+    r = num - whole * den;
+    if (whole >> 63) return false;
+    q = static_cast<std::uint64_t>(whole);
+  }
+  whole_part = q;
+  const u128 twice = r << 1;
+  if (twice > den || (twice == den && (q & 1) != 0)) ++q;
+  return true;
+}
+
+// Decimal digits of v, at least `min_digits` of them (leading zeros); returns the count.
+int Write_Digits(char* out, std::uint64_t v, int min_digits) {
+  char tmp[24];
+  int n = 0;
+  do {
+    tmp[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0);
+  while (n < min_digits) tmp[n++] = '0';
+  for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
+  return n;
+}
+
+int Fixed_Text_Direct(char* buf, double x, int d) {
+  if (d < 0 || d > kMaxPow10 || !std::isfinite(x)) return -1;
+  std::uint64_t m = 0;
+  int e = 0;
+  Split_Double(x, m, e);
+  std::uint64_t q = 0, whole_part = 0;
+  if (!Scaled_Round(m, e, d, q, whole_part)) return -1;
+  int n = 0;
+  if (std::signbit(x)) buf[n++] = '-';
+  char digits[24];
+  const int nd = Write_Digits(digits, q, d + 1);
+  const int whole = nd - d;
+  std::memcpy(buf + n, digits, static_cast<std::size_t>(whole));
+  n += whole;
+  if (d > 0) {
+    buf[n++] = '.';
+    std::memcpy(buf + n, digits + whole, static_cast<std::size_t>(d));
+    n += d;
+  }
+  return n;
+}
+
+int Scientific_Text_Direct(char* buf, double x, int d) {
+  if (d < 0 || d > 17 || !std::isfinite(x)) return -1;
+  std::uint64_t m = 0;
+  int e = 0;
+  Split_Double(x, m, e);
+  int k = 0; // decimal exponent of the leading digit
+  std::uint64_t q = 0;
+  if (m != 0) {
+    // floor(log10 |x|) from the binary exponent, then corrected on the exact digits.
+    const int bits = 64 - __builtin_clzll(m);
+    k = static_cast<int>(std::floor((e + bits - 1) * 0.30102999566398120));
+    for (int tries = 0;; ++tries) {
+      if (tries > 3) return -1;
+      // k is right when the scaled value, truncated, has d + 1 digits.
+      std::uint64_t whole_part = 0;
+      if (!Scaled_Round(m, e, d - k, q, whole_part)) return -1;
+      if (whole_part >= kPow10[d + 1]) {
+        ++k;
+      } else if (whole_part < kPow10[d]) {
+        --k;
+      } else {
+        break;
+      }
+    }
+    if (q == kPow10[d + 1]) { // rounding carried into a new digit
+      q = kPow10[d];
+      ++k;
+    }
+  }
+  int n = 0;
+  if (std::signbit(x)) buf[n++] = '-';
+  char digits[24];
+  Write_Digits(digits, q, d + 1);
+  buf[n++] = digits[0];
+  if (d > 0) {
+    buf[n++] = '.';
+    std::memcpy(buf + n, digits + 1, static_cast<std::size_t>(d));
+    n += d;
+  }
+  buf[n++] = 'e';
+  buf[n++] = k < 0 ? '-' : '+';
+  const int mag = k < 0 ? -k : k;
+  n += Write_Digits(buf + n, static_cast<std::uint64_t>(mag), 2);
+  return n;
+}
+
+#else
+
+int Fixed_Text_Direct(char*, double, int) { return -1; }
+int Scientific_Text_Direct(char*, double, int) { return -1; }
+
+#endif
+
 } // namespace
 
 int Fixed_Text_Fallback(char* buf, double x, int d) { return Printf_Text(buf, "%.*f", d, x); }
 
-int Scientific_Text_Fallback(char* buf, double x, int d) {
-  return Printf_Text(buf, "%.*e", d, x);
-}
+int Scientific_Text_Fallback(char* buf, double x, int d) { return Printf_Text(buf, "%.*e", d, x); }
 
 // The fewest significant digits that read back to x (each candidate is the correctly rounded
 // one of its length), then the fixed form when it is not longer than the scientific one.
@@ -80,18 +256,18 @@ int Shortest_Text_Fallback(char* buf, double x) {
   }
   ns += std::snprintf(sci_form + ns, sizeof sci_form - static_cast<std::size_t>(ns), "e%c%02d",
                       k < 0 ? '-' : '+', std::abs(k));
-  // Fixed: the digits with the point moved, zeros filling up to it.
+  // Fixed: the digits with the point moved, zeros between it and them.
   const int fixed_len = (neg ? 1 : 0) + (k >= nd - 1 ? k + 1 : (k >= 0 ? nd + 1 : nd + 1 - k));
   if (fixed_len > ns) {
     std::memcpy(buf, sci_form, static_cast<std::size_t>(ns));
     return ns;
   }
+  // An integer in fixed form is written with all its digits, exactly (5.7699532005698281e+19 as
+  // 57699532005698281472, not 57699532005698280000).
+  if (k >= nd - 1) return Fixed_Text_Fallback(buf, x, 0);
   int n = 0;
   if (neg) buf[n++] = '-';
-  if (k >= nd - 1) {
-    for (int i = 0; i < nd; ++i) buf[n++] = digits[i];
-    for (int i = nd; i <= k; ++i) buf[n++] = '0';
-  } else if (k >= 0) {
+  if (k >= 0) {
     for (int i = 0; i < nd; ++i) {
       buf[n++] = digits[i];
       if (i == k) buf[n++] = '.';
@@ -129,12 +305,12 @@ double Locale_Free_Strtod(const char* text, int length, int& end) {
 
 #if defined(__cpp_lib_to_chars)
 
-int Fixed_Text(char* buf, double x, int d) {
+int Library_Fixed_Text(char* buf, double x, int d) {
   const auto r = std::to_chars(buf, buf + kNumberTextRoom, x, std::chars_format::fixed, d);
   return r.ec == std::errc() ? static_cast<int>(r.ptr - buf) : -1;
 }
 
-int Scientific_Text(char* buf, double x, int d) {
+int Library_Scientific_Text(char* buf, double x, int d) {
   const auto r = std::to_chars(buf, buf + kNumberTextRoom, x, std::chars_format::scientific, d);
   return r.ec == std::errc() ? static_cast<int>(r.ptr - buf) : -1;
 }
@@ -146,10 +322,22 @@ int Shortest_Text(char* buf, double x) {
 
 #else
 
-int Fixed_Text(char* buf, double x, int d) { return Fixed_Text_Fallback(buf, x, d); }
-int Scientific_Text(char* buf, double x, int d) { return Scientific_Text_Fallback(buf, x, d); }
+int Library_Fixed_Text(char* buf, double x, int d) { return Fixed_Text_Fallback(buf, x, d); }
+int Library_Scientific_Text(char* buf, double x, int d) {
+  return Scientific_Text_Fallback(buf, x, d);
+}
 int Shortest_Text(char* buf, double x) { return Shortest_Text_Fallback(buf, x); }
 
 #endif
+
+int Fixed_Text(char* buf, double x, int d) {
+  const int n = Fixed_Text_Direct(buf, x, d);
+  return n >= 0 ? n : Library_Fixed_Text(buf, x, d);
+}
+
+int Scientific_Text(char* buf, double x, int d) {
+  const int n = Scientific_Text_Direct(buf, x, d);
+  return n >= 0 ? n : Library_Scientific_Text(buf, x, d);
+}
 
 } // namespace kavro
