@@ -172,9 +172,15 @@ int Scientific_Text_Direct(char* buf, double x, int d) {
   int k = 0; // decimal exponent of the leading digit
   std::uint64_t q = 0;
   if (m != 0) {
-    // floor(log10 |x|) from the binary exponent, then corrected on the exact digits.
-    const int bits = 64 - __builtin_clzll(m);
-    k = static_cast<int>(std::floor((e + bits - 1) * 0.30102999566398120));
+    // floor(log10 |x|): from the binary exponent (|x| lies in [2^b, 2^(b+1)), so it is
+    // floor(b log10 2) or one more), then checked on the exact digits below.
+    const int b = e + 63 - __builtin_clzll(m);
+    k = (b * 78913) >> 18; // floor(b log10 2) for |b| < 1650
+    if (k + 1 >= -kMaxPow10 && k + 1 <= kMaxPow10) {
+      const double next = k + 1 >= 0 ? static_cast<double>(kPow10[k + 1])
+                                     : 1.0 / static_cast<double>(kPow10[-(k + 1)]);
+      if (std::fabs(x) >= next) ++k;
+    }
     for (int tries = 0;; ++tries) {
       if (tries > 3) return -1;
       // k is right when the scaled value, truncated, has d + 1 digits.

@@ -38,6 +38,11 @@ void place(Channel& ch, const char* s, std::size_t n) {
 }
 
 void place_repeated(Channel& ch, char c, std::size_t n) {
+  if (ch.column == ch.line.size()) {
+    ch.line.append(n, c);
+    ch.column += n;
+    return;
+  }
   char chunk[64];
   std::memset(chunk, c, sizeof chunk);
   while (n > 0) {
@@ -161,6 +166,14 @@ int exponent_text(char* buf, int exponent, int e) {
   return len + digits;
 }
 
+// The 'e' of a scientific text, found from its end (the exponent is short, the digits may not be).
+const char* exponent_mark(const char* text, int len) {
+  for (int k = len - 1; k >= 0; --k) {
+    if (text[k] == 'e') return text + k;
+  }
+  return nullptr;
+}
+
 // The signed exponent after the 'e' of a scientific text.
 int exponent_of(const char* p, const char* end) {
   const bool neg = p < end && *p == '-';
@@ -174,7 +187,7 @@ int exponent_of(const char* p, const char* end) {
 int scientific_text(char* buf, double x, int d, int e) {
   const int len = Scientific_Text(buf, x, d);
   if (len < 0) return -1;
-  const char* mark = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(len)));
+  const char* mark = exponent_mark(buf, len);
   if (mark == nullptr) return -1;
   int mantissa = static_cast<int>(mark - buf);
   const int exponent = exponent_of(mark + 1, buf + len);
@@ -190,7 +203,7 @@ int exponential_text(char* buf, double x, int w, int d, int e) {
   char sci[kNumberBuf];
   const int n = Scientific_Text(sci, x, d - 1);
   if (n < 0) return -1;
-  const char* mark = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(n)));
+  const char* mark = exponent_mark(sci, n);
   if (mark == nullptr) return -1;
   int exponent = exponent_of(mark + 1, sci + n);
   if (x != 0.0) ++exponent;
