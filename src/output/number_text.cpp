@@ -129,17 +129,31 @@ bool Scaled_Round(std::uint64_t m, int e, int p, std::uint64_t& q, std::uint64_t
   return true;
 }
 
+// "00" to "99": two digits per division shorten the chain of dependent divisions by half.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233"
+    "34353637383940414243444546474849505152535455565758596061626364656667"
+    "6869707172737475767778798081828384858687888990919293949596979899";
+
 // Decimal digits of v, at least `min_digits` of them (leading zeros); returns the count.
 int Write_Digits(char* out, std::uint64_t v, int min_digits) {
   char tmp[24];
-  int n = 0;
-  do {
-    tmp[n++] = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v > 0);
-  while (n < min_digits) tmp[n++] = '0';
-  for (int i = 0; i < n; ++i) out[i] = tmp[n - 1 - i];
-  return n;
+  int n = 24; // tmp is filled from its end
+  while (v >= 100) {
+    const unsigned pair = static_cast<unsigned>(v % 100);
+    v /= 100;
+    tmp[--n] = kDigitPairs[2 * pair + 1];
+    tmp[--n] = kDigitPairs[2 * pair];
+  }
+  if (v >= 10) {
+    tmp[--n] = kDigitPairs[2 * v + 1];
+    tmp[--n] = kDigitPairs[2 * v];
+  } else {
+    tmp[--n] = static_cast<char>('0' + v);
+  }
+  while (24 - n < min_digits) tmp[--n] = '0';
+  std::memcpy(out, tmp + n, static_cast<std::size_t>(24 - n));
+  return 24 - n;
 }
 
 int Fixed_Text_Direct(char* buf, double x, int d) {
