@@ -10,8 +10,6 @@ namespace kavro {
 
 namespace {
 
-constexpr int kMaxWidth = 256; // field widths and digit counts are clamped to this
-
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -95,11 +93,11 @@ Descriptor read_descriptor(std::string_view s, std::size_t& pos, std::size_t end
   ds.edit = edit;
   const int w = read_number(s, pos, end);
   ds.has_w = w >= 0;
-  ds.w = std::min(std::max(w, 0), kMaxWidth);
+  ds.w = std::min(std::max(w, 0), kMaxFieldWidth);
   skip_blanks(s, pos, end);
   if (pos < end && s[pos] == '.') {
     ++pos;
-    ds.d = std::min(std::max(read_number(s, pos, end), 0), kMaxWidth);
+    ds.d = std::min(std::max(read_number(s, pos, end), 0), kMaxFieldWidth);
   }
   if (edit == Edit::E || edit == Edit::ES) {
     std::size_t look = pos;

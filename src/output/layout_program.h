@@ -13,6 +13,9 @@
 
 namespace kavro {
 
+// Field widths and digit counts of a layout are clamped to this.
+inline constexpr int kMaxFieldWidth = 256;
+
 enum class Edit : std::uint8_t { I, F, E, ES, L, A };
 
 // One data edit descriptor.

@@ -16,7 +16,7 @@ namespace kavro {
 namespace {
 
 constexpr int kMaxDepth = 16;               // nesting of parenthesised groups
-constexpr int kMaxWidth = 256;              // field widths and digit counts are clamped to this
+constexpr int kMaxWidth = kMaxFieldWidth;   // widths and digit counts of a layout
 constexpr int kNumberBuf = kNumberTextRoom; // any fixed text of at most kMaxWidth digits
 constexpr std::size_t kFileBuffer = 1 << 16;
 
