@@ -13,11 +13,11 @@ TEST(KeywordLine, MatchesOnlyTheExactKeywordFollowedByBlanks) {
     const char* line;
     bool matches;
   };
-  const Case cases[] = {{"SOIL LAYERS", true},   {"SOIL LAYERS    ", true},
-                        {" SOIL LAYERS", false}, {"soil layers", false},
-                        {"SOIL  LAYERS", false}, {"SOIL LAYERS x", false},
-                        {"SOIL LAYER", false},   {"SOIL LAYERS\t", false}};
-  for (const Case& c : cases) EXPECT_EQ(Keyword_Matches(c.line, "SOIL LAYERS"), c.matches) << c.line;
+  const Case cases[] = {{"SOIL LAYERS", true},  {"SOIL LAYERS    ", true}, {" SOIL LAYERS", false},
+                        {"soil layers", false}, {"SOIL  LAYERS", false},   {"SOIL LAYERS x", false},
+                        {"SOIL LAYER", false},  {"SOIL LAYERS\t", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Keyword_Matches(c.line, "SOIL LAYERS"), c.matches) << c.line;
 }
 
 TEST(KeywordLine, KeepsTheFirst256CharactersAndDropsTheLineEnd) {
@@ -44,13 +44,78 @@ TEST(FixedColumns, FieldsArePaddedAndNumbersReadWithoutImpliedDecimals) {
     bool ok;
     double value;
   };
-  const Case cases[] = {{"     5", true, 5.0}, {"    5.", true, 5.0}, {"      ", true, 0.0},
-                        {" 2.5E1", true, 25.0}, {"  five", false, 0.0}};
+  const Case cases[] = {{"     5", true, 5.0},
+                        {"    5.", true, 5.0},
+                        {"      ", true, 0.0},
+                        {" 2.5E1", true, 25.0},
+                        {"  five", false, 0.0}};
   for (const Case& c : cases) {
     double value = -1.0;
     EXPECT_EQ(Parse_Column_Real(c.field, value), c.ok) << c.field;
     if (c.ok) {
       EXPECT_EQ(value, c.value) << c.field;
+    }
+  }
+}
+
+// The syntax of reals and integers is that of the C library's strtod and strtoll in the "C"
+// locale, restricted to digits, point, signs and E or D exponents.
+TEST(FreeFormat, NumberSyntax) {
+  struct Case {
+    const char* item;
+    bool ok;
+    double value;
+  };
+  const Case reals[] = {{"+1.5", true, 1.5},
+                        {".5", true, 0.5},
+                        {"5.", true, 5.0},
+                        {"-.5", true, -0.5},
+                        {"+.5", true, 0.5},
+                        {"1D3", true, 1000.0},
+                        {"1d-3", true, 0.001},
+                        {"-1.5E+2", true, -150.0},
+                        {"00012.50", true, 12.5},
+                        {"1e-400", true, 0.0},
+                        {"4.9e-324", true, 4.9e-324},
+                        {"1e", false, 0.0},
+                        {"1e+", false, 0.0},
+                        {"+-1", false, 0.0},
+                        {"-+1", false, 0.0},
+                        {"1.5.2", false, 0.0},
+                        {"1e400", false, 0.0},
+                        {"-1e400", false, 0.0},
+                        {"1-2", false, 0.0},
+                        {"E5", false, 0.0},
+                        {".e5", false, 0.0},
+                        {"+", false, 0.0},
+                        {"0x10", false, 0.0},
+                        {"inf", false, 0.0}};
+  for (const Case& c : reals) {
+    InputReader in = Reader_From_Text(std::string(c.item) + "\n");
+    RunControl rc;
+    FreeFormatRecord rec = Begin_Record(in, "real");
+    double x = -7.0;
+    EXPECT_EQ(Read_Real(rec, rc, x), c.ok) << c.item;
+    if (c.ok) {
+      EXPECT_EQ(x, c.value) << c.item;
+    }
+  }
+  const Case integers[] = {{"+7", true, 7},
+                           {"-0", true, 0},
+                           {"-2147483648", true, -2147483648.0},
+                           {"2147483647", true, 2147483647.0},
+                           {"2147483648", false, 0},
+                           {"+-7", false, 0},
+                           {"7a", false, 0},
+                           {"+", false, 0}};
+  for (const Case& c : integers) {
+    InputReader in = Reader_From_Text(std::string(c.item) + "\n");
+    RunControl rc;
+    FreeFormatRecord rec = Begin_Record(in, "integer");
+    std::int32_t k = -7;
+    EXPECT_EQ(Read_Int(rec, rc, k), c.ok) << c.item;
+    if (c.ok) {
+      EXPECT_EQ(k, static_cast<std::int32_t>(c.value)) << c.item;
     }
   }
 }
@@ -99,14 +164,17 @@ TEST(FreeFormat, WrongKindOrEndOfFileIsInputError90) {
     const char* problem;
   };
   const Case cases[] = {
-      {"1.5\n", true, "Line 1 of the input data file: The value \"1.5\" cannot be read as an "
-                      "integer in the load record."},
-      {"abc\n", false, "Line 1 of the input data file: The value \"abc\" cannot be read as a "
-                       "number in the load record."},
+      {"1.5\n", true,
+       "Line 1 of the input data file: The value \"1.5\" cannot be read as an "
+       "integer in the load record."},
+      {"abc\n", false,
+       "Line 1 of the input data file: The value \"abc\" cannot be read as a "
+       "number in the load record."},
       {"E5\n", false, "cannot be read as a number"},
       {"99999999999\n", true, "cannot be read as an integer"},
-      {"", true, "Line 1 of the input data file: The input data file ended where load record "
-                 "was expected."}};
+      {"", true,
+       "Line 1 of the input data file: The input data file ended where load record "
+       "was expected."}};
   for (const Case& c : cases) {
     InputReader in = Reader_From_Text(c.text);
     RunControl rc;
@@ -140,5 +208,5 @@ TEST(TableRoom, CountOutsideTheTableIsInputError95) {
   EXPECT_FALSE(Check_Table_Room(rc2, "points of a curve", 1, 49, 2));
 }
 
-}  // namespace
-}  // namespace kavro
+} // namespace
+} // namespace kavro

@@ -1,5 +1,8 @@
 #include "output/record_writer.h"
 
+#include "engine/run_files.h"
+#include "output/report_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kavro {
@@ -160,6 +164,109 @@ TEST(RecordWriter, FileChannel) {
   std::filesystem::remove(path);
 
   EXPECT_FALSE(open_channel(ch, (path / "no" / "such" / "dir").string()));
+}
+
+// A rewound file is written again from its start; a file that cannot take the text (a full
+// device) marks the channel, although its lines are first kept in the file's buffer.
+TEST(RecordWriter, RewindAndWriteFailure) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / "kavro_record_writer_rewind.txt";
+  Channel ch;
+  ASSERT_TRUE(open_channel(ch, path.string()));
+  for (int k = 0; k < 5000; ++k) put(ch, "(A)", "a line that is written and then discarded");
+  Rewind_Channel(ch);
+  put(ch, "(A)", "kept");
+  close_channel(ch);
+  EXPECT_FALSE(ch.write_failed);
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), "kept\n");
+  std::filesystem::remove(path);
+
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  Channel full;
+  ASSERT_TRUE(open_channel(full, "/dev/full"));
+  put(full, "(A)", "lost");
+  EXPECT_FALSE(full.write_failed); // still in the buffer
+  close_channel(full);
+  EXPECT_TRUE(full.write_failed);
+}
+
+// Layouts are compiled once per text: a layout rewritten in the same buffer is compiled again.
+TEST(RecordWriter, ALayoutChangedInPlaceIsCompiledAgain) {
+  Channel ch;
+  std::string layout = "(I3)";
+  put(ch, layout, 5);
+  layout[2] = '5';
+  put(ch, layout, 5);
+  layout = "(I3,$)";
+  put(ch, layout, 5);
+  put(ch, std::string_view(layout).substr(0, 4), 7); // the same address, a shorter text
+  EXPECT_EQ(ch.text, "  5\n    5\n  5  7\n");
+}
+
+// The observer sees every record with its layout as written and its values, before anything is
+// formatted and also when the channel discards its text; the report helpers hand it the layout
+// of their piece. What is written does not depend on whether an observer looks.
+TEST(RecordWriter, ObserverSeesEveryRecord) {
+  struct Seen {
+    std::vector<std::string> layouts;
+    std::vector<std::size_t> counts;
+    double first_real = 0.0;
+  };
+  const auto observe = [](void* context, std::string_view layout, std::span<const Field> values) {
+    auto& seen = *static_cast<Seen*>(context);
+    seen.layouts.emplace_back(layout);
+    seen.counts.push_back(values.size());
+    if (!values.empty() && values[0].kind == Field::Kind::Real) seen.first_real = values[0].real;
+  };
+  const auto write = [](Channel& ch) {
+    put(ch, R"#((6ES15.7,T105,"Line 10(",I3,")"))#", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7);
+    Write_Real(ch, 1.5, 11);
+    Write_Real(ch, 1.0E9, 11);
+    Write_Int(ch, 42, 5);
+    Write_Blanks(ch, 2);
+    End_Line(ch);
+  };
+  Channel plain;
+  write(plain);
+  for (const bool discard : {false, true}) {
+    Seen seen;
+    Channel ch;
+    ch.discard = discard;
+    ch.observer = observe;
+    ch.observer_context = &seen;
+    write(ch);
+    EXPECT_EQ(ch.text, discard ? "" : plain.text);
+    const std::vector<std::string> layouts = {R"#((6ES15.7,T105,"Line 10(",I3,")"))#",
+                                              "(1X,F10.4,$)", "(1X,ES10.3,$)", "(I5,$)", "(A,$)"};
+    EXPECT_EQ(std::vector<std::string>(seen.layouts.begin(), seen.layouts.begin() + 5), layouts);
+    EXPECT_EQ(seen.counts[0], 7u);
+    EXPECT_EQ(seen.counts[1], 1u);
+  }
+}
+
+// Threads that write at the same time each get their own compiled layouts and the same text.
+TEST(RecordWriter, ThreadsWriteIndependently) {
+  const auto write_many = [](std::string& out) {
+    Channel ch;
+    for (int k = 0; k < 2000; ++k) {
+      const std::string layout =
+          "(I" + std::to_string(3 + k % 7) + ",F12." + std::to_string(k % 5) + ",1X,A)";
+      put(ch, layout, k, k * 0.25, "x");
+      Write_Real(ch, k * 1.0E-3, 11);
+      End_Line(ch);
+    }
+    out = ch.text;
+  };
+  std::string alone;
+  write_many(alone);
+  std::vector<std::string> texts(4);
+  std::vector<std::thread> threads;
+  for (std::string& t : texts) threads.emplace_back(write_many, std::ref(t));
+  for (std::thread& t : threads) t.join();
+  for (const std::string& t : texts) EXPECT_EQ(t, alone);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 #include "input/line_reader.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include "output/number_text.h"
 
 namespace kavro {
 
@@ -76,38 +79,69 @@ void Stop_Bad_Item(FreeFormatRecord& rec, RunControl& rc, std::string_view item,
   Stop_Malformed_Input(rc, rec.in->line_number, problem);
 }
 
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_C_Space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Integers as strtoll reads them in the "C" locale (leading white space, a sign, decimal digits),
+// whatever locale the host process has set.
 bool Parse_Integer(const std::string& text, std::int32_t& value) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || end != text.c_str() + text.size()) return false;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && Is_C_Space(*p)) ++p;
+  if (p < end && *p == '+') {
+    ++p;
+    if (p == end || !Is_Digit(*p)) return false;
+  }
+  long long v = 0;
+  const auto r = std::from_chars(p, end, v);
+  if (r.ec != std::errc() || r.ptr != end) return false;
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
     return false;
   value = static_cast<std::int32_t>(v);
   return true;
 }
 
+// strtod of the whole text in the "C" locale; an overflow is refused, an underflow gives the
+// nearest tiny value (or zero) as strtod does.
+bool Strtod_Whole(const std::string& text, double& value) {
+  errno = 0;
+  int end = 0;
+  const double v = Locale_Free_Strtod(text.data(), static_cast<int>(text.size()), end);
+  if (errno == ERANGE && (v == HUGE_VAL || v == -HUGE_VAL)) return false;
+  if (end != static_cast<int>(text.size())) return false;
+  value = v;
+  return true;
+}
+
 // Reals as a Fortran list-directed read takes them: digits with an optional point and an
-// optional exponent written with E or D.
+// optional exponent written with E or D, read with the "C" locale's decimal point whatever
+// locale the host process has set.
 bool Parse_Real(std::string text, double& value) {
   if (text.empty()) return false;
   bool digit_seen = false;
   for (char& c : text) {
     if (c == 'd' || c == 'D') c = 'E';
-    if (c >= '0' && c <= '9') digit_seen = true;
-    const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' ||
-                         c == 'E' || c == 'e';
+    if (Is_Digit(c)) digit_seen = true;
+    const bool allowed = Is_Digit(c) || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e';
     if (!allowed) return false;
   }
   if (!digit_seen) return false;
-  errno = 0;
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (errno == ERANGE && (v == HUGE_VAL || v == -HUGE_VAL)) return false;
-  if (end != text.c_str() + text.size()) return false;
+#if defined(__cpp_lib_to_chars)
+  const char* p = text.data();
+  const char* end = p + text.size();
+  if (*p == '+') {
+    ++p; // std::from_chars takes no '+': a digit or the point must follow it
+    if (p == end || !(Is_Digit(*p) || *p == '.')) return false;
+  }
+  double v = 0.0;
+  const auto r = std::from_chars(p, end, v);
+  if (r.ec == std::errc::result_out_of_range) return Strtod_Whole(text, value);
+  if (r.ec != std::errc() || r.ptr != end) return false;
   value = v;
   return true;
+#else
+  return Strtod_Whole(text, value);
+#endif
 }
 
 }  // namespace

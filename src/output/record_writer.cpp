@@ -1,19 +1,24 @@
-// Record writer: interprets a layout while it writes, without building an item list, so a call
-// costs one pass over the layout text plus the formatting of its values.
+// Record writer: runs a layout's compiled operations (compiled once per layout text) over the
+// values of one write, so a call costs the formatting of its values and the copy of its texts.
 #include "output/record_writer.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 #include <cstring>
+
+#include "output/field_writer.h"
+#include "output/layout_program.h"
+#include "output/number_text.h"
 
 namespace kavro {
 
 namespace {
 
-constexpr int kMaxDepth = 16;   // nesting of parenthesised groups
-constexpr int kMaxWidth = 256;  // field widths and digit counts are clamped to this
-constexpr int kNumberBuf = 768; // holds any double printed with %.*f and at most kMaxWidth decimals
+constexpr int kMaxDepth = 16;               // nesting of parenthesised groups
+constexpr int kMaxWidth = kMaxFieldWidth;   // widths and digit counts of a layout
+constexpr int kNumberBuf = kNumberTextRoom; // any fixed text of at most kMaxWidth digits
+constexpr std::size_t kFileBuffer = 1 << 16;
 
 // ---- Writing into the current line ----------------------------------------------------------
 
@@ -21,6 +26,11 @@ constexpr int kNumberBuf = 768; // holds any double printed with %.*f and at mos
 // already there are overwritten.
 void place(Channel& ch, const char* s, std::size_t n) {
   if (n == 0) return;
+  if (ch.column == ch.line.size()) { // the usual case: the line grows at its end
+    ch.line.append(s, n);
+    ch.column += n;
+    return;
+  }
   if (ch.column > ch.line.size()) ch.line.resize(ch.column, ' ');
   const std::size_t over = std::min(n, ch.line.size() - ch.column);
   ch.line.replace(ch.column, over, s, n);
@@ -28,6 +38,11 @@ void place(Channel& ch, const char* s, std::size_t n) {
 }
 
 void place_repeated(Channel& ch, char c, std::size_t n) {
+  if (ch.column == ch.line.size()) {
+    ch.line.append(n, c);
+    ch.column += n;
+    return;
+  }
   char chunk[64];
   std::memset(chunk, c, sizeof chunk);
   while (n > 0) {
@@ -110,7 +125,7 @@ void place_infnan(Channel& ch, double x, int w) {
 // the sign of a negative value is kept even when it rounds to zero ("-0.000"). The zero before
 // the point of a magnitude below one is dropped only when the field has no room for it.
 int fixed_text(char* buf, double x, int w, int d) {
-  int len = std::snprintf(buf, kNumberBuf, "%.*f", d, x);
+  int len = Fixed_Text(buf, x, d);
   if (len < 0 || len >= kNumberBuf - 1) return -1;
   if (d == 0) buf[len++] = '.';
   const int lead = buf[0] == '-' ? 1 : 0;
@@ -151,13 +166,31 @@ int exponent_text(char* buf, int exponent, int e) {
   return len + digits;
 }
 
+// The 'e' of a scientific text, found from its end (the exponent is short, the digits may not be).
+const char* exponent_mark(const char* text, int len) {
+  for (int k = len - 1; k >= 0; --k) {
+    if (text[k] == 'e') return text + k;
+  }
+  return nullptr;
+}
+
+// The signed exponent after the 'e' of a scientific text.
+int exponent_of(const char* p, const char* end) {
+  const bool neg = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
+  int v = 0;
+  for (; p < end; ++p) v = v * 10 + (*p - '0');
+  return neg ? -v : v;
+}
+
 // ESw.d: one nonzero digit (zero for a zero value), the point, d digits, the exponent.
 int scientific_text(char* buf, double x, int d, int e) {
-  const int len = std::snprintf(buf, kNumberBuf, "%.*e", d, x);
-  const char* mark = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(len)));
+  const int len = Scientific_Text(buf, x, d);
+  if (len < 0) return -1;
+  const char* mark = exponent_mark(buf, len);
   if (mark == nullptr) return -1;
   int mantissa = static_cast<int>(mark - buf);
-  const int exponent = std::atoi(mark + 1);
+  const int exponent = exponent_of(mark + 1, buf + len);
   if (d == 0) buf[mantissa++] = '.';
   const int tail = exponent_text(buf + mantissa, exponent, e);
   return tail < 0 ? -1 : mantissa + tail;
@@ -168,10 +201,11 @@ int scientific_text(char* buf, double x, int d, int e) {
 int exponential_text(char* buf, double x, int w, int d, int e) {
   if (d < 1) return -1;
   char sci[kNumberBuf];
-  const int n = std::snprintf(sci, sizeof sci, "%.*e", d - 1, x);
-  const char* mark = static_cast<const char*>(std::memchr(sci, 'e', static_cast<std::size_t>(n)));
+  const int n = Scientific_Text(sci, x, d - 1);
+  if (n < 0) return -1;
+  const char* mark = exponent_mark(sci, n);
   if (mark == nullptr) return -1;
-  int exponent = std::atoi(mark + 1);
+  int exponent = exponent_of(mark + 1, sci + n);
   if (x != 0.0) ++exponent;
   int len = 0;
   const char* p = sci;
@@ -194,15 +228,15 @@ int exponential_text(char* buf, double x, int w, int d, int e) {
 
 // ---- Data edit descriptors ------------------------------------------------------------------
 
-enum class Edit { I, F, E, ES, L, A };
-
-struct Descriptor {
-  Edit edit = Edit::A;
-  int w = 0;  // field width; 0: as wide as needed (I0, F0.d) or the text length (A)
-  int d = -1; // digits after the point; for I the minimum digit count (-1: none given)
-  int e = 0;  // exponent digits for E/ES (0: the default form)
-  bool has_w = false;
-};
+// 10^w for the widths a field can have, as std::pow gives it.
+double power_of_ten(int w) {
+  static const auto table = [] {
+    std::array<double, kMaxWidth + 1> t{};
+    for (int k = 0; k <= kMaxWidth; ++k) t[static_cast<std::size_t>(k)] = std::pow(10.0, k);
+    return t;
+  }();
+  return table[static_cast<std::size_t>(std::clamp(w, 0, kMaxWidth))];
+}
 
 bool real_of(const Field& f, double& x) {
   switch (f.kind) {
@@ -259,7 +293,7 @@ void write_value(Channel& ch, const Descriptor& ds, const Field& f) {
     if (ds.edit == Edit::F) {
       // A magnitude of 10^w or more cannot fit; 10^kMaxWidth bounds the text for F0.d.
       const int w = ds.w > 0 ? ds.w : kMaxWidth;
-      if (std::fabs(x) < std::pow(10.0, w)) len = fixed_text(buf, x, ds.w, d);
+      if (std::fabs(x) < power_of_ten(w)) len = fixed_text(buf, x, ds.w, d);
     } else if (ds.edit == Edit::E) {
       len = exponential_text(buf, x, ds.w, d, ds.e);
     } else {
@@ -290,8 +324,8 @@ void write_value(Channel& ch, const Descriptor& ds, const Field& f) {
     } else if (f.kind == Field::Kind::Integer) {
       text = std::string_view(buf, static_cast<std::size_t>(integer_text(buf, f.integer, -1)));
     } else {
-      const auto r = std::to_chars(buf, buf + sizeof buf, f.real); // shortest exact text
-      text = std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+      const int n = Shortest_Text(buf, f.real); // shortest exact text
+      text = std::string_view(buf, static_cast<std::size_t>(std::max(n, 0)));
     }
     if (!ds.has_w || ds.w == 0) return place(ch, text.data(), text.size());
     // Aw: a longer text is cut to its first w characters, a shorter one is padded on the right.
@@ -303,122 +337,21 @@ void write_value(Channel& ch, const Descriptor& ds, const Field& f) {
   }
 }
 
-// ---- Layout scanning ------------------------------------------------------------------------
-
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-void skip_blanks(std::string_view s, std::size_t& pos, std::size_t end) {
-  while (pos < end && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-}
-
-// Reads an unsigned number (blanks between digits are ignored, as in any layout); -1 if none.
-int read_number(std::string_view s, std::size_t& pos, std::size_t end) {
-  skip_blanks(s, pos, end);
-  if (pos >= end || !is_digit(s[pos])) return -1;
-  int v = 0;
-  while (pos < end && is_digit(s[pos])) {
-    v = std::min(v * 10 + (s[pos] - '0'), 1000000);
-    ++pos;
-    skip_blanks(s, pos, end);
-  }
-  return v;
-}
-
-// Position just past the quoted text that starts at `pos` (a doubled quote stays inside).
-std::size_t skip_quoted(std::string_view s, std::size_t pos, std::size_t end) {
-  const char q = s[pos++];
-  while (pos < end) {
-    if (s[pos] == q) {
-      if (pos + 1 < end && s[pos + 1] == q) {
-        pos += 2;
-        continue;
-      }
-      return pos + 1;
-    }
-    ++pos;
-  }
-  return end;
-}
-
-// Writes the quoted text that starts at `pos`, a doubled quote giving one quote character.
-void place_quoted(Channel& ch, std::string_view s, std::size_t pos, std::size_t end) {
-  const char q = s[pos++];
-  std::size_t from = pos;
-  while (pos < end) {
-    if (s[pos] == q) {
-      place(ch, s.data() + from, pos - from);
-      if (pos + 1 < end && s[pos + 1] == q) {
-        from = pos + 1; // the second quote starts the next piece
-        pos += 2;
-        continue;
-      }
-      return;
-    }
-    ++pos;
-  }
-  place(ch, s.data() + from, end - from);
-}
-
-// The layout without its outer parentheses, when it has them.
-void layout_body(std::string_view s, std::size_t& begin, std::size_t& end) {
-  begin = 0;
-  end = s.size();
-  skip_blanks(s, begin, end);
-  while (end > begin && (s[end - 1] == ' ' || s[end - 1] == '\t')) --end;
-  if (begin >= end || s[begin] != '(' || s[end - 1] != ')') return;
-  int depth = 0;
-  for (std::size_t p = begin; p < end;) {
-    const char c = s[p];
-    if (c == '"' || c == '\'') {
-      p = skip_quoted(s, p, end);
-      continue;
-    }
-    if (c == '(') ++depth;
-    if (c == ')' && --depth == 0) {
-      if (p == end - 1) { // the first parenthesis closes at the very end: it encloses all
-        ++begin;
-        --end;
-      }
-      return;
-    }
-    ++p;
-  }
-}
-
-Descriptor read_descriptor(std::string_view s, std::size_t& pos, std::size_t end, Edit edit) {
-  Descriptor ds;
-  ds.edit = edit;
-  const int w = read_number(s, pos, end);
-  ds.has_w = w >= 0;
-  ds.w = std::min(std::max(w, 0), kMaxWidth);
-  skip_blanks(s, pos, end);
-  if (pos < end && s[pos] == '.') {
-    ++pos;
-    ds.d = std::min(std::max(read_number(s, pos, end), 0), kMaxWidth);
-  }
-  if (edit == Edit::E || edit == Edit::ES) {
-    std::size_t look = pos;
-    skip_blanks(s, look, end);
-    if (look + 1 < end && upper(s[look]) == 'E') {
-      ++look;
-      const int e = read_number(s, look, end);
-      if (e >= 0) {
-        ds.e = std::min(e, 9);
-        pos = look;
-      }
-    }
-  }
-  return ds;
-}
-
 struct Group {
-  std::size_t body; // first position inside the parentheses
-  std::size_t item; // position of the group's repeat count (or its parenthesis)
+  std::size_t body; // first operation inside the parentheses
+  std::size_t item; // the group's opening operation
   int left;         // repetitions still to do, this one included
 };
 
 } // namespace
+
+void write_field(Channel& channel, const Descriptor& ds, const Field& value) {
+  write_value(channel, ds, value);
+}
+
+void place_text(Channel& channel, std::string_view text) {
+  place(channel, text.data(), text.size());
+}
 
 // One formatted WRITE. On a line continued after `$`, positions count from where this write
 // started: Tn is column n of this write's part of the line and TL stops at its start, so a write
@@ -428,25 +361,23 @@ void put_fields(Channel& channel, std::string_view layout, std::span<const Field
   Channel& ch = channel;
   if (ch.observer != nullptr) ch.observer(ch.observer_context, layout, values);
   if (ch.discard) return;
+  const LayoutProgram& program = Cached_Layout(layout);
   if (!ch.line_open) {
     ch.line.clear();
     ch.column = 0;
   }
   std::size_t left_limit = ch.column;
 
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  layout_body(layout, begin, end);
-  const std::string_view s = layout;
-
+  const std::vector<LayoutItem>& items = program.items;
+  const std::size_t end = items.size();
   Group stack[kMaxDepth];
   int depth = 0;
-  int overflow = 0;           // groups nested too deeply: written once, not repeated
-  std::size_t revert = begin; // where the layout starts again when values remain at its end
-  std::size_t next = 0;       // next value to write
-  bool wrote_value = false;   // some value was written since the layout was (re)started
+  int overflow = 0;         // groups nested too deeply: written once, not repeated
+  std::size_t revert = 0;   // where the layout starts again when values remain at its end
+  std::size_t next = 0;     // next value to write
+  bool wrote_value = false; // some value was written since the layout was (re)started
   bool dollar = false;
-  std::size_t pos = begin;
+  std::size_t pos = 0;
 
   auto new_line = [&] {
     finish_line(ch);
@@ -454,7 +385,6 @@ void put_fields(Channel& channel, std::string_view layout, std::span<const Field
   };
 
   for (;;) {
-    while (pos < end && (s[pos] == ' ' || s[pos] == '\t' || s[pos] == ',')) ++pos;
     if (pos >= end) {
       // End of the layout: with values left, a new line and the layout again from `revert`
       // (its last top-level group with that group's repeat count, or its start).
@@ -468,20 +398,17 @@ void put_fields(Channel& channel, std::string_view layout, std::span<const Field
       }
       break;
     }
-    const std::size_t item = pos;
-    const int count = read_number(s, pos, end);
-    if (pos >= end) break;
-    const char c = upper(s[pos]);
-
-    if (c == '(') {
-      ++pos;
+    const LayoutItem& it = items[pos];
+    const std::size_t here = pos++;
+    switch (it.op) {
+    case LayoutOp::GroupOpen:
       if (depth < kMaxDepth) {
-        stack[depth++] = Group{pos, item, std::max(count, 1)};
+        stack[depth++] = Group{pos, here, it.count};
       } else {
         ++overflow;
       }
-    } else if (c == ')') {
-      ++pos;
+      break;
+    case LayoutOp::GroupClose:
       if (overflow > 0) {
         --overflow;
       } else if (depth > 0) {
@@ -493,65 +420,50 @@ void put_fields(Channel& channel, std::string_view layout, std::span<const Field
           if (depth == 0) revert = g.item;
         }
       }
-    } else if (c == '"' || c == '\'') {
-      for (int k = std::max(count, 1); k > 0; --k) place_quoted(ch, s, pos, end);
-      pos = skip_quoted(s, pos, end);
-    } else if (c == '/') {
-      ++pos;
-      for (int k = std::max(count, 1); k > 0; --k) new_line();
-    } else if (c == '$' || c == '\\') { // a backslash is the older spelling of `$`
-      ++pos;
+      break;
+    case LayoutOp::Text:
+      for (int k = it.count; k > 0; --k) place(ch, program.texts.data() + it.a, it.b);
+      break;
+    case LayoutOp::NewLine:
+      for (int k = it.count; k > 0; --k) new_line();
+      break;
+    case LayoutOp::Dollar:
       dollar = true;
-    } else if (c == ':') {
-      ++pos;
-      if (next >= values.size()) break;
-    } else if (c == 'X') {
-      ++pos;
-      ch.column += static_cast<std::size_t>(count < 0 ? 1 : count);
-    } else if (c == 'T') {
-      ++pos;
-      skip_blanks(s, pos, end);
-      const char how = pos < end ? upper(s[pos]) : ' ';
-      if (how == 'L' || how == 'R') ++pos;
-      const std::size_t n = static_cast<std::size_t>(std::max(read_number(s, pos, end), 0));
-      if (how == 'L') {
-        ch.column = ch.column >= left_limit + n ? ch.column - n : left_limit;
-      } else if (how == 'R') {
-        ch.column += n;
-      } else {
-        ch.column = left_limit + (n > 0 ? n - 1 : 0);
-      }
-    } else if (c == 'I' || c == 'F' || c == 'E' || c == 'L' || c == 'A') {
-      ++pos;
-      Edit edit = Edit::A;
-      if (c == 'I') edit = Edit::I;
-      if (c == 'F') edit = Edit::F;
-      if (c == 'L') edit = Edit::L;
-      if (c == 'E') {
-        edit = Edit::E;
-        skip_blanks(s, pos, end);
-        if (pos < end && upper(s[pos]) == 'S') {
-          edit = Edit::ES;
-          ++pos;
-        }
-      }
-      const Descriptor ds = read_descriptor(s, pos, end, edit);
-      bool done = false;
-      for (int k = std::max(count, 1); k > 0; --k) {
+      break;
+    case LayoutOp::Colon:
+      if (next >= values.size()) pos = end + 1;
+      break;
+    case LayoutOp::Skip:
+      ch.column += static_cast<std::size_t>(it.count);
+      break;
+    case LayoutOp::Tab: {
+      const std::size_t n = static_cast<std::size_t>(it.count);
+      ch.column = left_limit + (n > 0 ? n - 1 : 0);
+      break;
+    }
+    case LayoutOp::TabLeft: {
+      const std::size_t n = static_cast<std::size_t>(it.count);
+      ch.column = ch.column >= left_limit + n ? ch.column - n : left_limit;
+      break;
+    }
+    case LayoutOp::TabRight:
+      ch.column += static_cast<std::size_t>(it.count);
+      break;
+    case LayoutOp::Data:
+      for (int k = it.count; k > 0; --k) {
         if (next >= values.size()) {
-          done = true; // values exhausted: the write ends at this descriptor
+          pos = end + 1; // values exhausted: the write ends at this descriptor
           break;
         }
-        write_value(ch, ds, values[next++]);
+        write_value(ch, it.ds, values[next++]);
         wrote_value = true;
       }
-      if (done) break;
-    } else {
-      // Anything else (a scale factor, sign or blank control, an unknown letter) is skipped
-      // together with its numbers.
-      ++pos;
-      while (pos < end && (is_digit(s[pos]) || s[pos] == '.' || s[pos] == ' ')) ++pos;
+      break;
+    case LayoutOp::Stop:
+      pos = end + 1;
+      break;
     }
+    if (pos > end) break;
   }
 
   if (dollar) {
@@ -567,6 +479,9 @@ bool open_channel(Channel& channel, const std::string& path) {
   if (channel.file != nullptr) close_channel(channel);
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (f == nullptr) return false;
+  // Lines go to the file in blocks of kFileBuffer bytes: a report of a large run is written in
+  // a few hundred system calls instead of tens of thousands.
+  std::setvbuf(f, nullptr, _IOFBF, kFileBuffer);
   channel.file = f;
   channel.owns_file = true;
   channel.line.clear();

@@ -123,6 +123,8 @@ void Compute_PY_Curves(Run& run, int iteration, bool b_InPassLoop) {
   SoilState& st = run.soil;
   NodeArrays& nodes = run.nodes;
   const int layers = std::clamp(run.data.soil.i_Number_of_Layers, 0, kMaxSoilLayers);
+  // The first curves of a solution start afresh; the passes after them reuse what they kept.
+  if (!b_InPassLoop) ++nodes.py_generation;
   st.i_RockLayersAbove = 0;
   for (int j = 1; j <= layers; ++j) {
     const bool b_HasNodes = nodes.i_TopNodeInLayer[j] != 0;

@@ -339,10 +339,69 @@ bool Update_Node(Run& run, const PyNode& node, SoftClayKind kind, const SoftClay
   return true;
 }
 
-// All steps at one node; false once the run has failed.
+// y50, the equivalent depth and the transition depth; returns the bearing factor Np before the
+// slope factor and the cap.
+double Set_Curve_Depths(const Run& run, const SoftClaySoil& soil, double b, double xeq,
+                        SoftClayCurve& sc) {
+  const double c = soil.c, gamma = soil.gamma, J = soil.J;
+  sc.b_Cyclic = run.data.options.b_CyclicLoading;
+  sc.y50 = 2.5 * soil.eps50 * b;
+  sc.xeq = xeq;
+  sc.Xr = std::max(2.5 * b, 6.0 * b * c / (gamma * b + J * c));
+  return 3.0 + gamma * sc.xeq / c + J * sc.xeq / b;
+}
+
+// Ultimate, cyclic and residual resistances for bearing factor Np.
+void Set_Resistances(double Np, double c, double b, SoftClayCurve& sc) {
+  sc.pu = Np >= 9.0 ? 9.0 * c * b : Np * c * b;
+  sc.pu_c = sp(0.72112477f) * sc.pu;
+  sc.pu_cr = sc.xeq < sc.Xr ? sc.pu_c * sc.xeq / sc.Xr : sc.pu_c;
+}
+
+void Set_Small_Deflection_Rule(const Run& run, SoftClayKind kind, SoftClayCurve& sc) {
+  sc.curve.yt = sp(1.0E-5f) * sc.y50;
+  sc.curve.Es_Limit = Limiting_Modulus(run, kind, sc);
+}
+
+std::int32_t Criterion_Id(SoftClayKind kind) { return Is_Fixed(kind) ? 1 : 2; }
+
+// Keeps what the node's later passes of this load case need.
+void Keep_Parameters(Run& run, const PyNode& node, SoftClayKind kind, const SoftClaySoil& soil,
+                     const SoftClayCurve& sc, bool b_AtNode, bool b_AtTip) {
+  NodeArrays& nodes = run.nodes;
+  PyNodeParameters& k = nodes.py_kept[node.m];
+  k.generation = nodes.py_generation;
+  k.layer = node.j;
+  k.criterion = Criterion_Id(kind);
+  k.first = node.first;
+  k.last = node.last;
+  k.s = node.s;
+  k.x = node.x;
+  k.b = node.b;
+  k.pm = node.pm;
+  k.ym = node.ym;
+  k.c = soil.c;
+  k.gamma = soil.gamma;
+  k.eps50 = soil.eps50;
+  k.J = soil.J;
+  k.b_AtNode = b_AtNode;
+  k.b_AtTip = b_AtTip;
+  k.xeq = sc.xeq;
+  k.y50 = sc.y50;
+  k.Xr = sc.Xr;
+  k.pu = sc.pu;
+  k.pu_c = sc.pu_c;
+  k.pu_cr = sc.pu_cr;
+  k.yt = sc.curve.yt;
+  k.Es_Limit = sc.curve.Es_Limit;
+}
+
+// All steps at one node; false once the run has failed. On level ground in normal mode the
+// node's parameters are kept for the later passes of the load case.
 bool Soft_Clay_Node(Run& run, const PyNode& node, SoftClayKind kind, PreviousNode& previous) {
   SoftClaySoil soil;
   if (!Read_Soil_At_Node(run, node, kind, soil)) return false;
+  const bool b_AtNode = run.soil.b_AtNode, b_AtTip = run.soil.b_AtTip;
   if (!Is_Fixed(kind) && !Default_Eps50(run, kind, soil)) return false;
   if (!node.b_First() && soil.c < 1.0E-10) {
     Input_Error_No_Cohesion(run, node, kind, soil.c);
@@ -352,11 +411,9 @@ bool Soft_Clay_Node(Run& run, const PyNode& node, SoftClayKind kind, PreviousNod
 
   const double b = node.b, c = soil.c, gamma = soil.gamma, J = soil.J;
   SoftClayCurve sc;
-  sc.b_Cyclic = run.data.options.b_CyclicLoading;
-  sc.y50 = 2.5 * soil.eps50 * b;
-  sc.xeq = Equivalent_Depth(run, node, LayerParameters{b, c, gamma, c, J, 0.0, 0.0, node.xg});
-  double Np = 3.0 + gamma * sc.xeq / c + J * sc.xeq / b;
-  sc.Xr = std::max(2.5 * b, 6.0 * b * c / (gamma * b + J * c));
+  const double xeq =
+      Equivalent_Depth(run, node, LayerParameters{b, c, gamma, c, J, 0.0, 0.0, node.xg});
+  double Np = Set_Curve_Depths(run, soil, b, xeq, sc);
   if (node.b_PrintMode) {
     const BlockValues v{&node, soil, sc.xeq, Np, sc.Xr, sc.y50};
     if (Is_Fixed(kind)) {
@@ -376,16 +433,16 @@ bool Soft_Clay_Node(Run& run, const PyNode& node, SoftClayKind kind, PreviousNod
     F = Sloping_Ground_Factor(f, node.y, theta);
     Np = Np * F;
   }
-  sc.pu = Np >= 9.0 ? 9.0 * c * b : Np * c * b;
-  sc.pu_c = sp(0.72112477f) * sc.pu;
-  sc.pu_cr = sc.xeq < sc.Xr ? sc.pu_c * sc.xeq / sc.Xr : sc.pu_c;
+  Set_Resistances(Np, c, b, sc);
   if (node.b_PrintMode) Write_Ultimate_Lines(run, kind, f, F, sc);
 
   Add_To_Layer_Total(run, node, soil, sc, previous);
 
-  sc.curve.yt = sp(1.0E-5f) * sc.y50;
-  sc.curve.Es_Limit = Limiting_Modulus(run, kind, sc);
-  if (!node.b_PrintMode) return Update_Node(run, node, kind, sc);
+  Set_Small_Deflection_Rule(run, kind, sc);
+  if (!node.b_PrintMode) {
+    if (!b_Sloping) Keep_Parameters(run, node, kind, soil, sc, b_AtNode, b_AtTip);
+    return Update_Node(run, node, kind, sc);
+  }
   Set_Print_Grid(kind, sc);
   Write_PY_Table_Header(run);
   Write_PY_Points(
@@ -395,12 +452,79 @@ bool Soft_Clay_Node(Run& run, const PyNode& node, SoftClayKind kind, PreviousNod
   return true;
 }
 
+// The parameters node m kept earlier in this load case, or null when it has none for its
+// present position and layer (and always in print mode and on sloping ground, where the curve
+// depends on the deflection).
+const PyNodeParameters* Kept_Parameters(const Run& run, int j, int m, SoftClayKind kind) {
+  const SoilState& st = run.soil;
+  const NodeArrays& nodes = run.nodes;
+  if (st.b_PrintMode || std::fabs(run.data.interaction.EffectiveSlope) > 1.0E-20) return nullptr;
+  const PyNodeParameters& k = nodes.py_kept[m];
+  if (k.generation != nodes.py_generation || k.layer != j || k.criterion != Criterion_Id(kind) ||
+      k.first != st.i_FirstNode || k.last != st.i_LastNode || k.s != nodes.s[m] ||
+      k.x != nodes.x[m]) {
+    return nullptr;
+  }
+  return &k;
+}
+
+// A later pass at a node with kept parameters: the same steps as Soft_Clay_Node without the soil
+// lookups, and the kept curve unless the equivalent depth has moved.
+// `sc` is working storage of the layer loop (every member that a pass uses is set here; the
+// print grid is left alone, which saves clearing it at every node).
+bool Soft_Clay_Kept_Node(Run& run, const PyNodeParameters& k, int j, int m, SoftClayKind kind,
+                         SoftClayCurve& sc, PreviousNode& previous) {
+  const SoilState& st = run.soil;
+  const NodeArrays& nodes = run.nodes;
+  PyNode node;
+  node.j = j;
+  node.m = m;
+  node.first = st.i_FirstNode;
+  node.last = st.i_LastNode;
+  node.s = k.s;
+  node.x = k.x;
+  node.xg = node.x - run.data.soil.Xgs;
+  node.b = k.b;
+  node.pm = k.pm;
+  node.ym = k.ym;
+  node.y = nodes.y[m];
+  node.ys = nodes.ys[m];
+
+  run.soil.b_AtNode = k.b_AtNode;
+  run.soil.b_AtTip = k.b_AtTip;
+  if (!k.b_AtNode) Check_Cohesion_Range(run, k.c);
+  SoftClaySoil soil{k.c, k.gamma, k.eps50, k.J};
+  const double xeq =
+      Equivalent_Depth(run, node, LayerParameters{k.b, k.c, k.gamma, k.c, k.J, 0.0, 0.0, node.xg});
+  if (xeq == k.xeq) {
+    sc.b_Cyclic = run.data.options.b_CyclicLoading;
+    sc.y50 = k.y50;
+    sc.xeq = k.xeq;
+    sc.Xr = k.Xr;
+    sc.pu = k.pu;
+    sc.pu_c = k.pu_c;
+    sc.pu_cr = k.pu_cr;
+    sc.curve.yt = k.yt;
+    sc.curve.Es_Limit = k.Es_Limit;
+  } else {
+    Set_Resistances(Set_Curve_Depths(run, soil, k.b, xeq, sc), k.c, k.b, sc);
+    Set_Small_Deflection_Rule(run, kind, sc);
+  }
+  Add_To_Layer_Total(run, node, soil, sc, previous);
+  return Update_Node(run, node, kind, sc);
+}
+
 void Soft_Clay_Layer(Run& run, int j, SoftClayKind kind) {
   SoilState& st = run.soil;
   if (st.i_LastNode < st.i_FirstNode) return;
   if (!st.b_PrintMode) st.Fu_Layer1[j] = 0.0;
   PreviousNode previous;
+  SoftClayCurve kept_curve;
   for (int m = st.i_FirstNode; m <= st.i_LastNode; ++m) {
+    if (const PyNodeParameters* kept = Kept_Parameters(run, j, m, kind)) {
+      if (!Soft_Clay_Kept_Node(run, *kept, j, m, kind, kept_curve, previous)) return;
+      continue;
+    }
     const PyNode node = Build_PY_Node(run, j, m);
     if (!Soft_Clay_Node(run, node, kind, previous)) return;
   }

@@ -12,6 +12,7 @@
 #include "engine/single_precision.h"
 #include "engine/version.h"
 #include "input/soil_types.h"
+#include "output/number_text.h"
 
 namespace kavro {
 
@@ -306,12 +307,15 @@ std::string List_Directed_Real(double x) {
     const int int_digits =
         x == 0.0 ? 1 : std::max(1, static_cast<int>(std::floor(std::log10(ax))) + 1);
     const int decimals = x == 0.0 ? 16 : (ax < 1.0 ? 17 : 17 - int_digits);
-    std::snprintf(text, sizeof text, "%20.*f     ", decimals, x);
+    char digits[kNumberTextRoom];
+    const int n = Fixed_Text(digits, x, decimals);
+    std::snprintf(text, sizeof text, "%20.*s     ", n, digits);
   } else {
-    char mantissa[40];
-    std::snprintf(mantissa, sizeof mantissa, "%.16E", x);
+    char mantissa[kNumberTextRoom];
+    const int n = Scientific_Text(mantissa, x, 16);
     // Three exponent digits with their sign: 1.5000000000000000E-003.
-    std::string m(mantissa);
+    std::string m(mantissa, static_cast<std::size_t>(n));
+    m[m.find('e')] = 'E';
     const std::size_t e = m.find('E');
     const int exponent = std::atoi(m.c_str() + e + 1);
     std::snprintf(text, sizeof text, "%25s",

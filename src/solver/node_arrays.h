@@ -66,6 +66,32 @@ struct SolverWork {
   std::array<double, 6> X{};  // entries 1..5; keeps the last solution between passes
 };
 
+// p-y curve parameters of one node that depend only on the node and the load case (pile
+// diameter, multipliers, the soil read at the node's depth and the curve derived from them),
+// computed at the first pass of a load case and used by the later passes, which then only
+// evaluate the curve at the current deflection. Filled by the criteria that keep them (the soft
+// clays); an entry counts only for the node position, layer and load case it was computed for.
+struct PyNodeParameters {
+  std::uint64_t generation = 0; // the load case (solution) it belongs to; 0: never filled
+  std::int32_t layer = 0;
+  std::int32_t criterion = 0; // which criterion filled it
+  std::int32_t first = 0;     // node range of the layer
+  std::int32_t last = 0;
+  double s = 0.0; // node position the entry was computed for
+  double x = 0.0;
+  double b = 0.0;  // pile diameter
+  double pm = 1.0; // p-multiplier
+  double ym = 1.0; // y-multiplier
+  // Soil at the node: cohesion, average effective unit weight, epsilon-50 (after its default), J;
+  // and the interface and tip flags the cohesion lookup leaves behind.
+  double c = 0.0, gamma = 0.0, eps50 = 0.0, J = 0.0;
+  bool b_AtNode = false;
+  bool b_AtTip = false;
+  // The curve, valid for this equivalent depth on level ground.
+  double xeq = 0.0;
+  double y50 = 0.0, Xr = 0.0, pu = 0.0, pu_c = 0.0, pu_cr = 0.0, yt = 0.0, Es_Limit = 0.0;
+};
+
 struct NodeArrays {
   std::int32_t n = 0;               // number of real nodes, i_NumPileIncrements + 1
   double h = 0.0;                   // increment length along the pile axis
@@ -92,6 +118,11 @@ struct NodeArrays {
   // no node.
   std::array<std::int32_t, kMaxSoilLayers + 1> i_TopNodeInLayer{};
   std::array<std::int32_t, kMaxSoilLayers + 1> i_BottomNodeInLayer{};
+
+  // Curve parameters kept between the passes of one load case; `py_generation` is advanced at
+  // the start of every solution, which retires every entry.
+  NodeValues<PyNodeParameters> py_kept;
+  std::uint64_t py_generation = 1;
 
   HeadLoad head;
   SolverState solver;
