@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "api/error_text.h"
 #include "api/input_forms.h"
 #include "api/result_collector.h"
 #include "engine/engine.h"
@@ -55,10 +56,8 @@ AnalysisResult Failed_Before_Run(std::string why) {
   return result;
 }
 
-AnalysisResult Analyze(const std::string* input_text, const std::string& input_path,
-                       const RunOptions& options) {
-  AnalysisResult result;
-  auto run = std::make_unique<Run>();
+DirectRunSetup Setup_For(const std::string* input_text, const std::string& input_path,
+                         const RunOptions& options) {
   DirectRunSetup setup;
   setup.input_text = input_text;
   setup.input_path = input_path;
@@ -74,25 +73,47 @@ AnalysisResult Analyze(const std::string* input_text, const std::string& input_p
   setup.messages = Target_For(options.messages_path, true);
   setup.moment_curvature_files = options.moment_curvature_files;
   setup.now = Local_Time_Now();
+  return setup;
+}
 
+// The report of a failed run that was not kept: the run again, with only its report in memory.
+// Failures are rare, and this keeps an analysis that writes nothing free of any report work.
+std::string Report_Of_Failed_Run(const DirectRunSetup& setup) {
+  auto run = std::make_unique<Run>();
+  DirectRunSetup again = setup;
+  again.report = {OutputMode::Memory, {}};
+  again.plot = {OutputMode::Discard, {}};
+  again.messages = {OutputMode::Discard, {}};
+  again.moment_curvature_files.clear();
+  Run_Engine_Direct(*run, again);
+  return std::move(run->rc.report.text);
+}
+
+std::string Output_Text(Channel& channel, const OutputTarget& target) {
+  return target.mode == OutputMode::File ? Read_Small_File(target.path) : std::move(channel.text);
+}
+
+AnalysisResult Analyze(const std::string* input_text, const std::string& input_path,
+                       const RunOptions& options) {
+  AnalysisResult result;
+  auto run = std::make_unique<Run>();
+  const DirectRunSetup setup = Setup_For(input_text, input_path, options);
   ResultCollector collector;
   Attach_Result_Collector(*run, collector, result);
   const std::int32_t value = Run_Engine_Direct(*run, setup);
   Finish_Result(*run, value, result);
 
-  const std::string messages = options.messages_path.empty()
-                                   ? std::move(run->rc.messages.text)
-                                   : Read_Small_File(options.messages_path);
-  if (result.status > 0) result.error_text = Error_Text(collector, messages);
-  if (options.keep_messages_text) result.messages_text = messages;
-  if (options.keep_report_text) {
-    result.report_text = options.report_path.empty() ? std::move(run->rc.report.text)
-                                                     : Read_Small_File(options.report_path);
+  std::string messages = Output_Text(run->rc.messages, setup.messages);
+  std::string report = setup.report.mode == OutputMode::Discard
+                           ? std::string()
+                           : Output_Text(run->rc.report, setup.report);
+  if (result.status > 0) {
+    if (setup.report.mode == OutputMode::Discard) report = Report_Of_Failed_Run(setup);
+    result.error_text = Error_Text(report, messages);
   }
-  if (options.keep_plot_text) {
-    result.plot_text = options.plot_path.empty() ? std::move(run->rc.plot.text)
-                                                 : Read_Small_File(options.plot_path);
-  }
+  if (options.keep_messages_text) result.messages_text = std::move(messages);
+  if (options.keep_report_text) result.report_text = std::move(report);
+  if (options.keep_plot_text) result.plot_text = Output_Text(run->rc.plot, setup.plot);
   return result;
 }
 

@@ -259,45 +259,6 @@ void Observe_Plot_Record(void* context, std::string_view layout, Values v) {
   }
 }
 
-// Every fatal error writes a heading with "Error" in capitals or as "Error No." before its
-// Problem and Solution lines; from there on the report is the error's message block.
-void Observe_Report_Record(void* context, std::string_view layout, Values v) {
-  auto& c = *static_cast<ResultCollector*>(context);
-  if (!c.error_seen) {
-    c.error_seen = Contains(layout, "Error No") || Contains(layout, "ERROR");
-    if (!c.error_seen) return;
-  }
-  put_fields(c.error_block, layout, v);
-}
-
-// From the first line that starts with "**" up to the end line of the run, each line without
-// its trailing blanks (echoed input lines are 256 columns wide).
-std::string Message_Block(const std::string& text) {
-  std::size_t end = text.find("The analysis ended due to");
-  const std::size_t premature = text.find("Kavro ended prematurely");
-  end = std::min({end, premature, text.size()});
-  std::size_t heading = std::string::npos;
-  for (std::size_t at = 0; at < end && heading == std::string::npos;) {
-    const std::size_t first = text.find_first_not_of(' ', at);
-    if (first < end && text.compare(first, 2, "**") == 0) heading = at;
-    const std::size_t next = text.find('\n', at);
-    at = next == std::string::npos ? end : next + 1;
-  }
-  if (heading == std::string::npos) return {};
-  std::string block;
-  for (std::size_t at = heading; at < end;) {
-    std::size_t next = text.find('\n', at);
-    if (next == std::string::npos || next > end) next = end;
-    std::size_t last = next;
-    while (last > at && text[last - 1] == ' ') --last;
-    block.append(text, at, last - at);
-    block.push_back('\n');
-    at = next + 1;
-  }
-  while (!block.empty() && block.back() == '\n') block.pop_back();
-  return block;
-}
-
 api::Units Units_Of(std::int32_t system) {
   api::Units u;
   u.system = system;
@@ -350,14 +311,6 @@ void Attach_Result_Collector(Run& run, ResultCollector& collector, api::Analysis
   collector.out = &out;
   run.rc.plot.observer = &Observe_Plot_Record;
   run.rc.plot.observer_context = &collector;
-  run.rc.report.observer = &Observe_Report_Record;
-  run.rc.report.observer_context = &collector;
-}
-
-std::string Error_Text(ResultCollector& collector, const std::string& messages) {
-  end_open_line(collector.error_block);
-  std::string text = Message_Block(collector.error_block.text);
-  return text.empty() ? Message_Block(messages) : text;
 }
 
 void Finish_Result(const Run& run, std::int32_t result, api::AnalysisResult& out) {

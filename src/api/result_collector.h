@@ -20,20 +20,12 @@ struct ResultCollector {
   int length_study_case = -1;     // index in out->load_cases of the open length study
   bool curve_open = false;        // a moment-curvature curve takes the next Line 5 records
   bool py_curve_open = false;     // a p-y curve takes the next Line 8 records
-  // The report from the heading of a fatal error on: its message block, kept even when the
-  // report itself is not written.
-  Channel error_block;
-  bool error_seen = false;
 };
 
-// Makes `collector` observe the plot and report channels of `run`; both must outlive the run.
+// Makes `collector` observe the plot channel of `run`; both must outlive the run.
 void Attach_Result_Collector(Run& run, ResultCollector& collector, api::AnalysisResult& out);
 
 // After the run: status, error, warnings, units and title from the run context.
 void Finish_Result(const Run& run, std::int32_t result, api::AnalysisResult& out);
-
-// The message block of a fatal error (its lines without trailing blanks), from the report when
-// the report holds one, otherwise from the text of the run message file.
-std::string Error_Text(ResultCollector& collector, const std::string& messages);
 
 }  // namespace kavro
