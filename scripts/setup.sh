@@ -7,8 +7,8 @@
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev libcli11-dev libbenchmark-dev nlohmann-json3-dev
-          python3-dev pybind11-dev python3-numpy python3-matplotlib python3-pandas python3-distributed
-          python3-pytest)
+          python3-dev pybind11-dev python3-numpy python3-matplotlib python3-pandas
+          python3-distributed python3-pytest)
 
 missing=()
 for package in "${packages[@]}"; do
