@@ -54,6 +54,7 @@ def load(path):
 
 
 __all__ = ["run", "run_many", "study", "distributed", "load", "Result", "LoadCase", "HeadLoading",
-           "Section", "MomentCurvature", "PYCurve", "Table", "Pushover", "Buckling", "Units", "RunWarning", "KavroError",
-           "InputError", "AnalysisError", "ConversionError", "read_input", "write_input",
-           "input_to_json", "json_to_input", "read_plot_file", "RESULTS_SCHEMA_VERSION"]
+           "Section", "MomentCurvature", "PYCurve", "Table", "Pushover", "Buckling", "Units",
+           "RunWarning", "KavroError", "InputError", "AnalysisError", "ConversionError",
+           "read_input", "write_input", "input_to_json", "json_to_input", "read_plot_file",
+           "RESULTS_SCHEMA_VERSION"]
