@@ -2,6 +2,8 @@
 path on a local cluster of two worker processes."""
 
 import copy
+import subprocess
+import sys
 
 import pytest
 
@@ -118,3 +120,17 @@ def test_dask_results_equal_the_local_ones(examples, base, client):
     grid = {"loads[0].shear": [10000.0, 1.0e7]}
     assert kavro.study.grid(base, grid, client=client, progress=False).equals(
         kavro.study.grid(base, grid, progress=False))
+
+
+@pytest.mark.parametrize("limit, printed", [
+    ("0", "P(head deflection > 0 in) = 1.000 (20 of 20 samples"),
+    ("50", "P(head deflection > 50 in) = 0.000 (0 of 20 samples"),
+])
+def test_monte_carlo_example_counts_the_samples_over_the_limit(examples, tmp_path, limit,
+                                                               printed):
+    figure = tmp_path / "mc.png"
+    done = subprocess.run([sys.executable, str(examples / "python" / "monte_carlo.py"), "-n", "20",
+                           "--limit", limit, "-o", str(figure)],
+                          capture_output=True, text=True, timeout=120, check=True)
+    assert printed in done.stdout
+    assert figure.read_bytes()[:8] == b"\x89PNG\r\n\x1a\n"
