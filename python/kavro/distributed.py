@@ -18,7 +18,9 @@ processes inherits PYTHONPATH; on a real cluster install or copy the built packa
 (build/python) on every machine and start `dask worker` with PYTHONPATH pointing at it.
 """
 
+import ctypes
 import json
+import os
 
 from .analysis import ConversionError, _classify, input_to_json
 from .batch import Progress, missing_result
@@ -88,9 +90,31 @@ def analyse_portable(payload):
     try:
         from .analysis import run
 
+        _keep_freed_heap()
         return run(payload, check=False).to_json()
     except Exception as error:  # a task returns a result, whatever went wrong
         return _error_json(f"{type(error).__name__}: {error}")
+
+
+_heap_kept = False
+
+
+def _keep_freed_heap():
+    """Dask's nanny starts each worker with MALLOC_TRIM_THRESHOLD_ set, which also fixes glibc's
+    mmap threshold: every large buffer of an analysis is then a fresh mmap that faults in zeroed
+    pages, and every free trims the heap, so an analysis runs some ten times slower than in the
+    client. Where that variable is set, this process keeps large buffers on its heap instead
+    (thresholds of 32 and 128 MiB): memory an analysis frees is reused by the next one."""
+    global _heap_kept
+    if _heap_kept or "MALLOC_TRIM_THRESHOLD_" not in os.environ:
+        return
+    _heap_kept = True
+    try:
+        libc = ctypes.CDLL(None)
+        libc.mallopt(-3, 32 << 20)   # M_MMAP_THRESHOLD
+        libc.mallopt(-1, 128 << 20)  # M_TRIM_THRESHOLD
+    except (OSError, AttributeError):  # not glibc: nothing to undo
+        pass
 
 
 def _error_json(text):
