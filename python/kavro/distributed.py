@@ -91,6 +91,8 @@ def analyse_portable(payload):
         from .analysis import run
 
         _keep_freed_heap()
+        if isinstance(payload, str) and "\n" not in payload and payload.strip():
+            payload += "\n"  # input text of one line: not to be taken for a path by `run`
         return run(payload, check=False).to_json()
     except Exception as error:  # a task returns a result, whatever went wrong
         return _error_json(f"{type(error).__name__}: {error}")
