@@ -2,13 +2,14 @@
 # Installs the Debian packages that building and testing kavro need, when they are missing:
 # CMake and GCC, GoogleTest, CLI11 (command-line parsing), Google Benchmark (bench/) and
 # nlohmann-json (the JSON forms of input and results); for the Python package (python/) the Python
-# headers, pybind11, numpy, matplotlib, pandas and pytest of Debian's /usr/bin/python3; and a German
-# locale (decimal comma), so that the tests can check that a host's locale changes nothing that is
-# written or read.
+# headers, pybind11, numpy, matplotlib, pandas, Dask's distributed scheduler and pytest of Debian's
+# /usr/bin/python3; and a German locale (decimal comma), so that the tests can check that a host's
+# locale changes nothing that is written or read.
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev libcli11-dev libbenchmark-dev nlohmann-json3-dev locales
-          python3-dev pybind11-dev python3-numpy python3-matplotlib python3-pandas python3-pytest)
+          python3-dev pybind11-dev python3-numpy python3-matplotlib python3-pandas
+          python3-distributed python3-pytest)
 
 missing=()
 for package in "${packages[@]}"; do

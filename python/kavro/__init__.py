@@ -9,11 +9,17 @@
 `run` analyses an input data file (a path or its text) or the JSON input form (a dict) and returns
 a `Result` with numpy arrays; `kavro.plot` draws matplotlib Figures from a Result;
 `read_plot_file` reads a plot output file back into a Result.
+
+Many analyses: `run_many(sources, jobs=None)` on a pool of threads, `study.grid(base, {path:
+values})` for a parametric study as a pandas DataFrame, `distributed.run_many(client, sources)`
+on a Dask cluster.
 """
 
 from . import _kavro
 from .analysis import (AnalysisError, ConversionError, InputError, KavroError, input_to_json,
                        json_to_input, read_input, run, write_input)
+from . import distributed, study
+from .batch import run_many
 from .plotfile import read_plot_file
 from .result import (Buckling, HeadLoading, LoadCase, MomentCurvature, Pushover, PYCurve, Result,
                      RunWarning, Section, Table, Units)
@@ -47,7 +53,8 @@ def load(path):
     return run(path)
 
 
-__all__ = ["run", "load", "Result", "LoadCase", "HeadLoading", "Section", "MomentCurvature",
-           "PYCurve", "Table", "Pushover", "Buckling", "Units", "RunWarning", "KavroError",
-           "InputError", "AnalysisError", "ConversionError", "read_input", "write_input",
-           "input_to_json", "json_to_input", "read_plot_file", "RESULTS_SCHEMA_VERSION"]
+__all__ = ["run", "run_many", "study", "distributed", "load", "Result", "LoadCase", "HeadLoading",
+           "Section", "MomentCurvature", "PYCurve", "Table", "Pushover", "Buckling", "Units",
+           "RunWarning", "KavroError", "InputError", "AnalysisError", "ConversionError",
+           "read_input", "write_input", "input_to_json", "json_to_input", "read_plot_file",
+           "RESULTS_SCHEMA_VERSION"]

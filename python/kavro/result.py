@@ -248,6 +248,7 @@ class Result:
 
     def __init__(self, d, raw=None, source=None):
         self._raw = raw
+        self._json_text = None
         self.source = source
         status = d.get("status", {})
         self.outcome = status.get("outcome", "normal")
@@ -289,13 +290,17 @@ class Result:
 
     @classmethod
     def from_json(cls, text):
-        """A Result from the text of a results JSON."""
-        return cls(json.loads(text))
+        """A Result from the text of a results JSON; its `to_json()` gives that text back."""
+        result = cls(json.loads(text))
+        result._json_text = text
+        return result
 
     def to_json(self):
         """The results JSON of this result."""
         if self._raw is not None:
             return self._raw.to_json()
+        if self._json_text is not None:
+            return self._json_text
         return json.dumps(_plain(self._to_dict()), allow_nan=False) + "\n"
 
     def _to_dict(self):
