@@ -561,7 +561,7 @@ TEST(Echo, LayersBecomeContiguousAndThePileGeometryIsListed) {
   auto run = Echo_Of(USCS_Input({}, kShaftUSCS, soil));
   const std::string& report = run->rc.report.text;
   EXPECT_EQ(run->data.soil.layers[2].XLayerTop, 10.0);
-  EXPECT_EQ(run->data.soil.profile.XP[3], 11.0); // the profile keeps the depths read
+  EXPECT_EQ(run->data.soil.profile.XP[3], 10.0); // top values at the contiguous top
   const std::string top_of_layer = "   Distance from top of pile to top of layer";
   EXPECT_TRUE(Has_Line(report, Prop(top_of_layer, "    -2.00000", "ft")));
   EXPECT_TRUE(Has_Line(report, Prop(top_of_layer, "    10.00000", "ft")));
