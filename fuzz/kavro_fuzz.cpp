@@ -12,7 +12,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  auto run = std::make_unique<kavro::Run>();  // several megabytes: on the heap
+  // The run context holds every table of a run (some 16 MB): it is built once and rebuilt in
+  // place for each input, which gives the same fresh state as a new one without a 16 MB
+  // allocation (and its page faults and sanitizer bookkeeping) per execution.
+  static kavro::Run* run = new kavro::Run();
+  std::destroy_at(run);
+  std::construct_at(run);
   kavro::DirectRunSetup setup;
   setup.input_text = &text;
   setup.names.line = {"/fuzz/pile.inp", "/fuzz/pile.out", "/fuzz/pile.plt", "/fuzz/pile.msg",

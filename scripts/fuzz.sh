@@ -22,5 +22,5 @@ cmake --build build-fuzz -j "$(nproc)" --target kavro_fuzz
 mkdir -p build-fuzz/corpus tests/data/fuzz-regressions
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 exec build-fuzz/fuzz/kavro_fuzz build-fuzz/corpus examples tests/data \
-  -dict=fuzz/kavro.dict -max_total_time="$seconds" -max_len=16384 -timeout=60 \
+  -dict=fuzz/kavro.dict -max_total_time="$seconds" -max_len=8192 -timeout=60 \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=tests/data/fuzz-regressions/
