@@ -10,10 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-120}"
-if ! command -v clang++ >/dev/null; then
-  echo "fuzz: clang++ is needed for libFuzzer" >&2
-  exit 1
-fi
+# clang brings libFuzzer and its sanitizer runtimes.
+scripts/setup.sh clang
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVRO_FUZZ=ON \
   -DKAVRO_BUILD_BENCHMARKS=OFF >/dev/null

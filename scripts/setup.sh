@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing kavro need, when they are missing:
 # CMake and GCC, GoogleTest, CLI11 (command-line parsing), Google Benchmark (bench/) and
-# nlohmann-json (the JSON forms of input and results).
+# nlohmann-json (the JSON forms of input and results). Extra packages may be named as arguments
+# (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
-packages=(cmake g++ libgtest-dev libcli11-dev libbenchmark-dev nlohmann-json3-dev)
+packages=(cmake g++ libgtest-dev libcli11-dev libbenchmark-dev nlohmann-json3-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do
