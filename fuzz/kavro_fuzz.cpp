@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::construct_at(run);
   kavro::DirectRunSetup setup;
   setup.input_text = &text;
-  setup.names.line = {"/fuzz/pile.inp", "/fuzz/pile.out", "/fuzz/pile.plt", "/fuzz/pile.msg",
-                      "fuzz", ""};
+  setup.names.line = {"/fuzz/pile.inp", "/fuzz/pile.out", "/fuzz/pile.plt",
+                      "/fuzz/pile.msg", "fuzz",           ""};
   setup.report.mode = kavro::OutputMode::Memory;
   setup.plot.mode = kavro::OutputMode::Memory;
   setup.messages.mode = kavro::OutputMode::Memory;

@@ -190,7 +190,8 @@ TEST_F(CliProgram, VizRunsTheFilesNamedInNamesFile) {
 // The report's name is taken by a folder: no output of this run is put in place, the outputs of
 // an earlier run under the same names are removed, and no "report in" is printed.
 TEST_F(CliProgram, RunThatCannotPlaceItsOutputsLeavesNoStaleOnes) {
-  Write_File(home / "p.inp", Read_File(fs::path(KAVRO_EXAMPLES_DIR) / "soft-clay-elastic-pipe.inp"));
+  Write_File(home / "p.inp",
+             Read_File(fs::path(KAVRO_EXAMPLES_DIR) / "soft-clay-elastic-pipe.inp"));
   fs::create_directories(home / "out" / "p.out");
   Write_File(home / "out" / "p.plt", "plot of an earlier run\n");
   Write_File(home / "out" / "p.msg", "messages of an earlier run\n");
@@ -210,9 +211,9 @@ TEST_F(CliProgram, ConcurrentRunsOfOneStemLeaveWholeFiles) {
     const fs::path in = home / ("in" + std::to_string(i));
     fs::create_directories(in);
     Write_File(in / "p.inp", Read_File(fs::path(KAVRO_EXAMPLES_DIR) / examples[i]));
-    ASSERT_EQ(Run("run in" + std::to_string(i) + "/p.inp --out-dir ref" + std::to_string(i))
-                  .exit_status,
-              0);
+    ASSERT_EQ(
+        Run("run in" + std::to_string(i) + "/p.inp --out-dir ref" + std::to_string(i)).exit_status,
+        0);
     alone.insert(Read_File(home / ("ref" + std::to_string(i)) / "p.plt"));
   }
   const std::string one = "'" + std::string(KAVRO_CLI_PATH) + "' run in0/p.inp --out-dir out";

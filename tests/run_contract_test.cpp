@@ -71,15 +71,18 @@ TEST_P(WriteFailure, EndsWithRuntimeError80) {
   RunFolder folder;
   const fs::path& d = folder.dir;
   Write_File(d / "pile.inp", Example("soft-clay-elastic-pipe.inp"));
-  std::vector<std::string> names = {(d / "pile.inp").string(), (d / "pile.out").string(),
-                                    (d / "pile.plt").string(), (d / "pile.msg").string(), "u",
+  std::vector<std::string> names = {(d / "pile.inp").string(),
+                                    (d / "pile.out").string(),
+                                    (d / "pile.plt").string(),
+                                    (d / "pile.msg").string(),
+                                    "u",
                                     "c"};
   const int full = GetParam();
   names[full] = "/dev/full";
   const NamedRun r = Run_With_Names(d, names);
   EXPECT_EQ(r.result, 280);
   EXPECT_TRUE(Has(r.console, "**** Runtime Error No. 80 ****")) << r.console;
-  for (int line : {1, 3}) {  // report and run messages
+  for (int line : {1, 3}) { // report and run messages
     if (line == full) continue;
     const std::string text = Read_File(names[line]);
     EXPECT_TRUE(Has(text, "could not be written completely: /dev/full")) << text;
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Outputs, WriteFailure, ::testing::Values(1, 2, 3),
 
 struct CollisionCase {
   const char* name;
-  std::vector<std::string> lines;  // relative to the run folder; "@" stands for the folder
+  std::vector<std::string> lines; // relative to the run folder; "@" stands for the folder
 };
 
 class NameCollision : public ::testing::TestWithParam<CollisionCase> {};
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedInput {
   const char* name;
-  std::function<std::string(const fs::path&)> make;  // makes the input in the folder
+  std::function<std::string(const fs::path&)> make; // makes the input in the folder
   std::int32_t result;
   const char* text;
 };
@@ -143,32 +146,33 @@ TEST_P(InputRefused, WithAnInputError) {
   RunFolder folder;
   const fs::path& d = folder.dir;
   const std::string input = GetParam().make(d);
-  const NamedRun r = Run_With_Names(d, {input, (d / "pile.out").string(),
-                                        (d / "pile.plt").string(), (d / "pile.msg").string()});
+  const NamedRun r = Run_With_Names(
+      d, {input, (d / "pile.out").string(), (d / "pile.plt").string(), (d / "pile.msg").string()});
   EXPECT_EQ(r.result, GetParam().result);
   EXPECT_TRUE(Has(Read_File(d / "pile.msg"), GetParam().text)) << Read_File(d / "pile.msg");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InputRefused,
-    ::testing::Values(
-        RefusedInput{"Fifo",
-                     [](const fs::path& d) {
-                       mkfifo((d / "pipe").c_str(), 0600);
-                       return (d / "pipe").string();
-                     },
-                     180, "The input data file is not a regular file"},
-        RefusedInput{"Folder", [](const fs::path& d) { return d.string(); }, 180,
-                     "The input data file is not a regular file"},
-        RefusedInput{"Device", [](const fs::path&) { return std::string("/dev/zero"); }, 180,
-                     "The input data file is not a regular file"},
-        RefusedInput{"BeyondTheSizeLimit",
-                     [](const fs::path& d) {
-                       Write_File(d / "huge.inp", "KAVROP7\n");
-                       fs::resize_file(d / "huge.inp", (std::uintmax_t{64} << 20) + 1);
-                       return (d / "huge.inp").string();
-                     },
-                     181, "The input data file is larger than 67108864 bytes"}),
+    ::testing::Values(RefusedInput{"Fifo",
+                                   [](const fs::path& d) {
+                                     mkfifo((d / "pipe").c_str(), 0600);
+                                     return (d / "pipe").string();
+                                   },
+                                   180, "The input data file is not a regular file"},
+                      RefusedInput{"Folder", [](const fs::path& d) { return d.string(); }, 180,
+                                   "The input data file is not a regular file"},
+                      RefusedInput{"Device",
+                                   [](const fs::path&) { return std::string("/dev/zero"); }, 180,
+                                   "The input data file is not a regular file"},
+                      RefusedInput{"BeyondTheSizeLimit",
+                                   [](const fs::path& d) {
+                                     Write_File(d / "huge.inp", "KAVROP7\n");
+                                     fs::resize_file(d / "huge.inp",
+                                                     (std::uintmax_t{64} << 20) + 1);
+                                     return (d / "huge.inp").string();
+                                   },
+                                   181, "The input data file is larger than 67108864 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Documented inputs that are analysed ----------------------------------------------------
@@ -182,8 +186,8 @@ TEST(DocumentedInput, LayerGapOrOverlapIsAnalysedAsContiguousLayers) {
   ASSERT_EQ(reference.Run_Input(contiguous), 0);
   for (const char* top : {"19.0", "21.0"}) {
     RunFolder folder;
-    EXPECT_EQ(folder.Run_Input(Replace_Line(contiguous, "1 20.0 60.0",
-                                            std::string("1 ") + top + " 60.0")),
+    EXPECT_EQ(folder.Run_Input(
+                  Replace_Line(contiguous, "1 20.0 60.0", std::string("1 ") + top + " 60.0")),
               0)
         << top << "\n"
         << folder.Report();
@@ -223,8 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NonPhysicalCase{"HugeMomentOfInertia", Replace_Line(kPipe, "2549.4", "1e308"), 183,
                         "**** Input Data Error No. 83 ****"},
-        NonPhysicalCase{"CurveDeflectionsRepeat", Replace_Line(kCurves, "0.4 600", "0.1 600"),
-                        182, "**** Input Data Error No. 82 ****"},
+        NonPhysicalCase{"CurveDeflectionsRepeat", Replace_Line(kCurves, "0.4 600", "0.1 600"), 182,
+                        "**** Input Data Error No. 82 ****"},
         NonPhysicalCase{"CurveDeflectionsFall", Replace_Line(kCurves, "0.4 600", "0.05 600"), 182,
                         "the deflection y of a user-input p-y curve does not increase"},
         // Increasing y, but a resistance whose modulus overflows the solution.
@@ -272,5 +276,5 @@ TEST(FuzzRegressions, EveryKeptInputEndsWithAnEndLine) {
   }
 }
 
-}  // namespace
-}  // namespace kavro
+} // namespace
+} // namespace kavro

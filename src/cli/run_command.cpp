@@ -161,8 +161,8 @@ bool Place_Outputs(const RunPlan& plan, const fs::path& staging, std::int32_t re
         if (final_path == &plan.names.report) report_placed = true;
         continue;
       }
-      std::fprintf(stderr, "kavro: cannot put the output in place: %s (%s)\n",
-                   final_path->c_str(), ec.message().c_str());
+      std::fprintf(stderr, "kavro: cannot put the output in place: %s (%s)\n", final_path->c_str(),
+                   ec.message().c_str());
       ok = false;
     }
     if (!fs::is_directory(*final_path, ec)) fs::remove(*final_path, ec);
@@ -198,14 +198,13 @@ int Run_Command(const RunArguments& args) {
   std::error_code ec;
   if (staging.empty()) {
     fs::remove_all(scratch, ec);
-    std::fprintf(stderr, "kavro: cannot write into the output folder %s\n",
-                 plan.out_dir.c_str());
+    std::fprintf(stderr, "kavro: cannot write into the output folder %s\n", plan.out_dir.c_str());
     return kExitRunFailed;
   }
   std::int32_t result = 0;
   const RunFileNames staged = Staged_Names(plan, staging);
-  bool called = Write_Names_File(scratch / kNamesFileName, staged) &&
-                Call_Engine_In(scratch, result);
+  bool called =
+      Write_Names_File(scratch / kNamesFileName, staged) && Call_Engine_In(scratch, result);
   fs::remove_all(scratch, ec);
   if (!called) {
     fs::remove_all(staging, ec);

@@ -227,7 +227,8 @@ void Open_Direct_Run_Files(Run& run, const OutputTarget& messages, const OutputT
   if (input_path != nullptr) files.push_back({kRunFileWhat[0], *input_path});
   const OutputTarget* targets[] = {&report, &plot, &messages};
   for (int i = 0; i < 3; ++i) {
-    if (targets[i]->mode == OutputMode::File) files.push_back({kRunFileWhat[i + 1], targets[i]->path});
+    if (targets[i]->mode != OutputMode::File) continue;
+    files.push_back({kRunFileWhat[i + 1], targets[i]->path});
   }
   if (!Check_Distinct_Files(rc, files)) return;
   if (!Attach_Output(rc.messages, messages)) {

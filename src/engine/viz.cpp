@@ -18,7 +18,8 @@ extern "C" int32_t VIZ(int32_t* key) {
     setup.now = kavro::Local_Time_Now();
     return kavro::Run_Engine(*run, setup);
   } catch (...) {
-    std::fputs("**** Runtime Error No. 83 ****\n\nThe engine cannot allocate its run data.\n", stderr);
+    std::fputs("**** Runtime Error No. 83 ****\n\nThe engine cannot allocate its run data.\n",
+               stderr);
     return kavro::kStatusException;
   }
 }

@@ -30,8 +30,8 @@ struct InputReader {
   int line_number = 0;     // number of the last line read (1-based; 0 before the first)
 };
 
-// The largest input data file the reader accepts. A real input data file is a few hundred
-// kilobytes at most; the limit only keeps a wrong file (a disk image, a log) from exhausting memory.
+// The largest input data file the reader accepts. A real one is a few hundred kilobytes at
+// most; the limit only keeps a wrong file (a disk image, a log) from exhausting memory.
 inline constexpr std::size_t kMaxInputFileBytes = std::size_t{64} << 20;  // 64 MiB
 
 enum class InputLoad { Loaded, CannotRead, NotRegularFile, TooLarge };

@@ -322,7 +322,8 @@ void Write_Block(Run& run, const PyNode& node, const SiltSoil& soil, const SiltC
   if (b_USCS)
     put(r, R"(("Cohesion, c                  ",T56,"= ",F12.3,1X,A))", 144.0 * soil.c, "psf ");
   put(r, R"(("Angle of Friction, phi         ",T56,"= ",F12.3," deg."))", soil.phi_deg);
-  put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,5A))", soil.gamma, u.subgrade_modulus);
+  put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,5A))", soil.gamma,
+      u.subgrade_modulus);
   if (b_USCS) {
     put(r, R"(("Avg. Eff. Unit Weight        ",T56,"= ",F12.5,1X,A))", 1728.0 * soil.gamma, "pcf");
   }

@@ -445,7 +445,8 @@ void Write_No_Free_Water_Block(Run& run, const PyNode& node, const StiffClaySoil
   }
   put(r, R"(("Diameter                  ",T56,"= ",F12.3,1X,A2))", node.b, u.length);
   Write_Strength_Lines(run, soil, b_K && sc.b_Cyclic);
-  if (b_K) put(r, R"(("k                         ",T56,"= ",F12.0,1X,A))", soil.k, u.subgrade_modulus);
+  if (b_K)
+    put(r, R"(("k                         ",T56,"= ",F12.0,1X,A))", soil.k, u.subgrade_modulus);
   put(r, R"(("Epsilon-50                ",T56,"= ",F12.5))", soil.eps50);
   put(r, R"(("Pct                       ",T56,"= ",F12.3,1X,3A))", sc.pct, u.force, u.slash,
       u.length);
