@@ -268,7 +268,7 @@ void Rewind_Channel(Channel& channel) {
     channel.text.clear();
     return;
   }
-  std::fflush(channel.file);
+  if (std::fflush(channel.file) != 0) channel.write_failed = true;
   std::rewind(channel.file);
   if (ftruncate(fileno(channel.file), 0) != 0) return;  // keep writing over the old text
 }
