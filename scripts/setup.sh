@@ -4,12 +4,13 @@
 # nlohmann-json (the JSON forms of input and results); for the Python package (python/) the Python
 # headers, pybind11, numpy, matplotlib, pandas, Dask's distributed scheduler and pytest of Debian's
 # /usr/bin/python3; and a German locale (decimal comma), so that the tests can check that a host's
-# locale changes nothing that is written or read.
+# locale changes nothing that is written or read. Extra packages may be named as arguments
+# (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev libcli11-dev libbenchmark-dev nlohmann-json3-dev locales
           python3-dev pybind11-dev python3-numpy python3-matplotlib python3-pandas
-          python3-distributed python3-pytest)
+          python3-distributed python3-pytest "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -247,7 +247,7 @@ TEST(CementedSilt, PrintedBlock) {
   EXPECT_EQ(report[2], "p-y Curve Computed Using the Static Criteria for Cemented Silt");
   EXPECT_TRUE(Holds_Line(text, Value_Line("Equivalent Depth, x", "       5.000 ft")));
   EXPECT_TRUE(Holds_Line(text, Value_Line("Cohesion, c", "     288.000 psf ")));
-  EXPECT_TRUE(Holds_Line(text, Value_Line("k (interp. from input)", "     100.000 pcf  ")));
+  EXPECT_TRUE(Holds_Line(text, Value_Line("k (interp. from input)", "     100.000 pci  ")));
   EXPECT_TRUE(Holds_Line(text, Value_Line("Pu", "     261.600 lbs/in ")));
   EXPECT_TRUE(Holds_Line(text, Value_Line("Pc", "     428.885 lbs/in ")));
   EXPECT_TRUE(Holds_Line(text, Value_Line("yk", "     0.19746 in ")));

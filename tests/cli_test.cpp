@@ -184,5 +184,59 @@ TEST_F(CliProgram, VizRunsTheFilesNamedInNamesFile) {
   EXPECT_TRUE(fs::exists(home / "r.out"));
 }
 
+// The report's name is taken by a folder: no output of this run is put in place, the outputs of
+// an earlier run under the same names are removed, and no "report in" is printed.
+TEST_F(CliProgram, RunThatCannotPlaceItsOutputsLeavesNoStaleOnes) {
+  Write_File(home / "p.inp",
+             Read_File(fs::path(KAVRO_EXAMPLES_DIR) / "soft-clay-elastic-pipe.inp"));
+  fs::create_directories(home / "out" / "p.out");
+  Write_File(home / "out" / "p.plt", "plot of an earlier run\n");
+  Write_File(home / "out" / "p.msg", "messages of an earlier run\n");
+  const CliResult r = Run("run p.inp --out-dir out");
+  EXPECT_EQ(r.exit_status, 3);
+  EXPECT_EQ(r.out, "runtime error No. 80: no report written\n");
+  EXPECT_EQ(Names_In(home / "out"), std::set<std::string>{"p.out"});
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// Two runs write the same STEM into one folder at once: each file in place is one run's whole
+// file, as that run alone writes it.
+TEST_F(CliProgram, ConcurrentRunsOfOneStemLeaveWholeFiles) {
+  const char* examples[] = {"soft-clay-elastic-pipe.inp", "sand-elastic-pipe.inp"};
+  std::set<std::string> alone;
+  for (int i = 0; i < 2; ++i) {
+    const fs::path in = home / ("in" + std::to_string(i));
+    fs::create_directories(in);
+    Write_File(in / "p.inp", Read_File(fs::path(KAVRO_EXAMPLES_DIR) / examples[i]));
+    ASSERT_EQ(
+        Run("run in" + std::to_string(i) + "/p.inp --out-dir ref" + std::to_string(i)).exit_status,
+        0);
+    alone.insert(Read_File(home / ("ref" + std::to_string(i)) / "p.plt"));
+  }
+  const std::string one = "'" + std::string(KAVRO_CLI_PATH) + "' run in0/p.inp --out-dir out";
+  const std::string two = "'" + std::string(KAVRO_CLI_PATH) + "' run in1/p.inp --out-dir out";
+  for (int round = 0; round < 3; ++round) {
+    const std::string command = "cd '" + home.string() + "' && TMPDIR='" + tmp.string() +
+                                "' && export TMPDIR && (" + one + " & " + two +
+                                " & wait) >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(alone.count(Read_File(home / "out" / "p.plt")), 1u) << "round " << round;
+    const std::string report = Read_File(home / "out" / "p.out");
+    EXPECT_TRUE(report.ends_with("\nThe analysis ended normally. \n\n")) << report;
+  }
+  EXPECT_EQ(Names_In(home / "out"), (std::set<std::string>{"p.out", "p.plt", "p.msg"}));
+}
+
+// A run that stops before it opens its report does not claim an earlier run's report.
+TEST_F(CliProgram, VizNamesNoReportItDidNotWrite) {
+  Write_File(home / "bad.inp", "XYZ\n");
+  Write_File(home / "r.out", "report of an earlier run\n");
+  Write_File(home / "NAMES.DAT", "bad.inp\nr.out\nbad.inp\nr.msg\nuser\ncompany\n");
+  const CliResult r = Run("viz");
+  EXPECT_EQ(r.exit_status, 3);
+  EXPECT_EQ(r.out, "runtime error No. 81: no report written\n");
+  EXPECT_EQ(Read_File(home / "bad.inp"), "XYZ\n");
+}
+
 } // namespace
 } // namespace kavro

@@ -541,6 +541,24 @@ TEST_P(EchoWarnings, RecordedAndWritten) {
 INSTANTIATE_TEST_SUITE_P(Soil, EchoWarnings, ::testing::ValuesIn(kWarningCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The deep-layer warning is about the input: the load cases that empty the registry keep it.
+TEST(EchoWarnings, DeepLiquefiedSandWarningSurvivesTheLoadCases) {
+  auto run = Echo_Of(USCS_Liquefied("19.69", "60"));
+  Clear_Warnings(run->rc);
+  EXPECT_EQ(run->rc.warnings.count[354], 1);
+  EXPECT_EQ(Run_Result(run->rc), -354);
+}
+
+// A tip-shear displacement of 0.1 in entered in metres keeps its digits.
+TEST(Echo, TipShearDisplacementInMetresKeepsItsDigits) {
+  std::string input = SI_Input();
+  input.replace(input.find("UseTipShear NO"), 14, "UseTipShear YES");
+  input.insert(input.find("END\n"), "TIP SHEAR\n2\n1 0 0\n2 0.00254 500\n");
+  auto run = Echo_Of(input);
+  EXPECT_TRUE(Has_Line(run->rc.report.text, "   2        0.00254             500.000"))
+      << run->rc.report.text;
+}
+
 // ---- Runs and layers ---------------------------------------------------------------------
 
 TEST(Echo, BendingPropertiesOnlyRunEndsAfterTheSections) {
@@ -561,7 +579,7 @@ TEST(Echo, LayersBecomeContiguousAndThePileGeometryIsListed) {
   auto run = Echo_Of(USCS_Input({}, kShaftUSCS, soil));
   const std::string& report = run->rc.report.text;
   EXPECT_EQ(run->data.soil.layers[2].XLayerTop, 10.0);
-  EXPECT_EQ(run->data.soil.profile.XP[3], 11.0); // the profile keeps the depths read
+  EXPECT_EQ(run->data.soil.profile.XP[3], 10.0); // top values at the contiguous top
   const std::string top_of_layer = "   Distance from top of pile to top of layer";
   EXPECT_TRUE(Has_Line(report, Prop(top_of_layer, "    -2.00000", "ft")));
   EXPECT_TRUE(Has_Line(report, Prop(top_of_layer, "    10.00000", "ft")));

@@ -146,7 +146,7 @@ TEST(LengthStudy, ReportAndPlotRecords) {
   const std::string& report = run->rc.report.text;
   EXPECT_NE(report.find("\n\n    Pile       Pile Head       Maximum       Maximum\n"
                         "   Length      Deflection      Moment         Shear \n"
-                        "    feet         inches        ln-lbs          lbs \n"
+                        "    feet         inches        in-lbs          lbs \n"
                         "------------  ------------  ------------  ------------\n"
                         "   100.0000"),
             std::string::npos)
@@ -270,17 +270,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Deflection =         0.25000 in\n"
                                     "Moment     =           2000. in-lbs\n"
                                     "Axial Load =            300. lbs\n"},
-                      // The units of this type are cut to their first letter.
                       NoSuccessCase{"DeflectionAndSlopeUSCS", kUnitsUSCS, 5, 0.25, -0.002,
                                     "Boundary Condition Type 5, Deflection and Slope\n\n"
-                                    "Deflection =         0.25000 i\n"
+                                    "Deflection =         0.25000 in\n"
                                     "Slope      =        -0.00200\n"
-                                    "Axial Load =            300. l\n"},
+                                    "Axial Load =            300. lbs\n"},
                       NoSuccessCase{"DeflectionAndSlopeSI", kUnitsSI, 5, 0.25, -0.002,
                                     "Boundary Condition Type 5, Deflection and Slope\n\n"
                                     "Deflection =         0.25000 m\n"
                                     "Slope      =        -0.00200\n"
-                                    "Axial Load =            300. k\n"}),
+                                    "Axial Load =            300. kN\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

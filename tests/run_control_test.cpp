@@ -25,6 +25,15 @@ TEST(ErrorStop, RuntimeErrorWritesOnlyTheEndLines) {
   EXPECT_EQ(rc.messages.text, "\nThe analysis ended due to runtime error No. 10.\n\n");
 }
 
+// Internal errors end both files with their code too.
+TEST(ErrorStop, InternalErrorWritesItsEndLine) {
+  RunControl rc;
+  Error_Stop(rc, "RUN00999", 999);
+  EXPECT_EQ(End_Of_Run(rc), 999);
+  EXPECT_EQ(rc.report.text, "\nThe analysis ended due to internal error No. 999.\n\n");
+  EXPECT_EQ(rc.messages.text, "\nThe analysis ended due to internal error No. 999.\n\n");
+}
+
 TEST(Warnings, OneKindIsReturnedWithItsNumberAndSummarised) {
   RunControl rc;
   for (int k = 0; k < 3; ++k) Record_Warning(rc, -355);

@@ -217,8 +217,9 @@ TEST(SoilReader, UserCurvesTakeTheirPointRecordsAndTheLayerDepths) {
   EXPECT_EQ(bottom.P[3], 90.0);
 }
 
-TEST(SoilReader, LayersKeepTheirDepthsAsReadAndTheFirstTopIsTheGroundSurface) {
-  // Ground surface 2 ft above the pile head; layer 2 entered 1 ft below the bottom of layer 1.
+TEST(SoilReader, LayerTopValuesApplyAtTheBottomOfTheLayerAboveAndTheFirstTopIsTheGroundSurface) {
+  // Ground surface 2 ft above the pile head; layer 2 entered 1 ft below the bottom of layer 1:
+  // the layer keeps its entered top, its top values apply where the layer above ends.
   auto run = Read_Block("2\n1 -2 10\n110 500 0\n115 700 0\n5 11 40\n62 32 0\n64 34 0\n");
   ASSERT_EQ(run->rc.status, 0);
   const SoilInput& s = run->pd->soil;
@@ -226,7 +227,8 @@ TEST(SoilReader, LayersKeepTheirDepthsAsReadAndTheFirstTopIsTheGroundSurface) {
   EXPECT_EQ(s.i_Number_of_Layers, 2);
   EXPECT_EQ(s.profile.i_NumPoints, 4);
   EXPECT_EQ(s.layers[2].XLayerTop, 11.0);
-  EXPECT_EQ(s.profile.XP[3], 11.0);
+  EXPECT_EQ(s.profile.XP[3], 10.0);
+  EXPECT_EQ(s.unit_weights.Depth[3], 10.0);
   EXPECT_EQ(s.profile.XP[4], 40.0);
   EXPECT_EQ(s.profile.P5[3], 32.0);
   // Epsilon-50 of 0 is kept: it asks the criterion for its default.

@@ -535,7 +535,7 @@ TEST(StiffClay, PrintedBlockWithK) {
   EXPECT_EQ(report[3], "with Option of Defining Initial k");
   EXPECT_EQ(report[4], "");
   EXPECT_TRUE(Holds_Line(text, Value_Line("Undrained cohesion, c", "    10.00000 lbs/in**2")));
-  EXPECT_TRUE(Holds_Line(text, Value_Line("k", "        100. pcf  ")));
+  EXPECT_TRUE(Holds_Line(text, Value_Line("k", "        100. pci  ")));
   EXPECT_EQ(text.find("Slope"), std::string::npos);
   EXPECT_NE(text.find(Value_Line("Number of Cycles of Loading", "         10.") +
                       "\n\n        y, in             p, lb/in\n" + kRule),

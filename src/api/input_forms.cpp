@@ -67,8 +67,9 @@ bool Is_Json_Input_File(const std::string& path) {
 
 AnalysisResult Analyze_Json_File(const std::string& path, const RunOptions& options) {
   InputReader reader;
-  // An unreadable file is reported by the engine itself, as for an input data file.
-  if (!Load_Input_File(reader, path)) return analyze_file_as_input(path, options);
+  // A file that cannot be loaded (unreadable, not a regular file, too large) is reported by the
+  // engine itself, as for an input data file.
+  if (Load_Input_File(reader, path) != InputLoad::Loaded) return analyze_file_as_input(path, options);
   RunOptions named = options;
   named.input_name = path;
   return analyze_json(reader.content, named);

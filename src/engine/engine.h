@@ -37,12 +37,16 @@ struct DirectRunSetup {
   std::tm now{};
 };
 
+// Status of a run stopped by an exception (runtime error 83): memory exhausted or a failure of
+// the standard library. No exception leaves the two entries below.
+inline constexpr std::int32_t kStatusException = 283;
+
 // Runs the whole call on a freshly built `run` and returns the result for the front end.
-std::int32_t Run_Engine(Run& run, const RunSetup& setup);
+std::int32_t Run_Engine(Run& run, const RunSetup& setup) noexcept;
 
 // Runs one analysis as `setup` describes on a freshly built `run` (whose channels may carry
 // observers) and returns the same result value as `Run_Engine`.
-std::int32_t Run_Engine_Direct(Run& run, const DirectRunSetup& setup);
+std::int32_t Run_Engine_Direct(Run& run, const DirectRunSetup& setup) noexcept;
 
 // Reads the identification line and the input data file held in run.input into run.data; an
 // input that is refused is the run status (input error 91 for a file without the identification).

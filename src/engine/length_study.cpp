@@ -137,11 +137,10 @@ void Write_Boundary_Conditions(Run& run, const PileHeadLoad& load) {
     axial_line();
     break;
   case kDeflectionAndSlope:
-    // The labels of this type are cut to their first letter.
     put(r, R"(("Boundary Condition Type 5, Deflection and Slope",/))");
-    put(r, R"(("Deflection = ",F15.5,1X,A1))", c1, run.units.length);
+    put(r, R"(("Deflection = ",F15.5,1X,A))", c1, length);
     put(r, R"(("Slope      = ",F15.5))", c2);
-    put(r, R"(("Axial Load = ",F15.0,1X,A1))", q, run.units.force);
+    axial_line();
     break;
   default:
     break;
@@ -154,7 +153,7 @@ void Write_Trial_Table(Run& run, const LengthStudyResults& results) {
   put(r, R"((//,"    Pile       Pile Head       Maximum       Maximum"))");
   put(r, R"(("   Length      Deflection      Moment         Shear "))");
   if (uscs) {
-    put(r, R"(("    feet         inches        ln-lbs          lbs "))");
+    put(r, R"(("    feet         inches        in-lbs          lbs "))");
   } else {
     put(r, R"(("   meters        meters         kN-m           kN  "))");
   }

@@ -2,6 +2,8 @@
 // plot output file and the run message file.
 #include "engine/load_case_driver.h"
 
+#include <cmath>
+
 #include "engine/length_study.h"
 #include "solver/lrfd_combinations.h"
 #include "engine/run_control.h"
@@ -16,6 +18,31 @@ namespace kavro {
 namespace {
 
 constexpr std::int32_t kStatusNoConvergence = 210;
+
+// Runtime error 82: a converged solution whose deflections, bending stiffnesses, soil moduli or
+// bending moments are not finite (an overflow in the solution) is no result to report.
+bool Results_Not_Finite(Run& run) {
+  const NodeArrays& nd = run.nodes;
+  const double h2 = nd.h * nd.h;
+  for (int m = 1; m <= nd.n; ++m) {
+    const double moment =
+        m > 1 && m < nd.n ? nd.EI[m] * (nd.y[m - 1] - 2.0 * nd.y[m] + nd.y[m + 1]) / h2 : 0.0;
+    if (std::isfinite(nd.y[m]) && std::isfinite(nd.EI[m]) && std::isfinite(nd.Es[m]) &&
+        std::isfinite(moment)) {
+      continue;
+    }
+    constexpr std::string_view layout =
+        R"((/,/,"**** Runtime Error No. 82 ****",/,/,"Problem:  The deflection, bending )"
+        R"(stiffness, soil modulus or bending moment at node ",I0," of load case ",I0,)"
+        R"(" is not a finite number.",/,"Solution: Check the section and soil data for )"
+        R"(values far beyond those of a real pile.",/))";
+    put(run.rc.report, layout, m, run.driver.current_case);
+    put(run.rc.messages, layout, m, run.driver.current_case);
+    Error_Stop(run.rc, "RUN00082", 282);
+    return true;
+  }
+  return false;
+}
 
 // After the first case: the p-y curves at the requested depths, or the empty record that says
 // there are none.
@@ -71,6 +98,7 @@ void Analyze_Load_Case(Run& run, int i) {
 
   const int iterations = Iterate_Load_Case(run);
   if (failed(rc) && !Reported_Despite_Failure(run, i)) return;
+  if (!failed(rc) && Results_Not_Finite(run)) return;
   if (!failed(rc)) {
     put(rc.messages, R"(("The convergence criteria have been met for load case ",I0))", i);
   }

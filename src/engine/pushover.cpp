@@ -186,6 +186,13 @@ void Write_Report_Heading(Run& run) {
   put(r, R"((" ",A,//))", Trim_Right(u.force));
 }
 
+// The moments of the table are in the computation unit (in-lb in USCS), not in the in-kip that
+// the section reports leave in the run's moment label.
+std::string_view Moment_Label(const Run& run) {
+  if (run.data.options.IUNITS == kUnitsUSCS) return "in-lb";
+  return Trim_Right(run.units.moment);
+}
+
 void Write_Column_Heading(Run& run) {
   const UnitLabels& u = run.units;
   Channel& r = run.rc.report;
@@ -195,7 +202,7 @@ void Write_Column_Heading(Run& run) {
          R"(in Pile      Max. Moment    Max. Shear "))");
   put(r,
       R"#(("   Number       Condition",T36,A,T51,A,T60,A," (abs)",T78,A," (abs)",T95,A,T110,A))#",
-      Trim_Right(u.length), Trim_Right(u.force), Trim_Right(u.moment), Trim_Right(u.force),
+      Trim_Right(u.length), Trim_Right(u.force), Moment_Label(run), Trim_Right(u.force),
       Trim_Right(u.long_length), Trim_Right(u.long_length));
   put(r, R"(("------------   ------------   ------------   ------------   ------------   )"
          R"(------------   ------------   ------------"))");

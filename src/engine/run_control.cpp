@@ -96,7 +96,17 @@ void Record_Warning(RunControl& rc, std::int32_t number) {
   if (count < kMaxWarningCount) ++count;
 }
 
-void Clear_Warnings(RunControl& rc) { rc.warnings.count.fill(0); }
+void Record_Input_Warning(RunControl& rc, std::int32_t number) {
+  Record_Warning(rc, number);
+  const std::int32_t slot = std::abs(number);
+  if (slot >= 1 && slot <= kMaxWarningNumber) rc.warnings.kept[slot] = true;
+}
+
+void Clear_Warnings(RunControl& rc) {
+  for (int k = 0; k <= kMaxWarningNumber; ++k) {
+    if (!rc.warnings.kept[k]) rc.warnings.count[k] = 0;
+  }
+}
 
 void Write_Warning_Summary(RunControl& rc) {
   put(rc.report, R"((/,/,80("-"),/,26X,"Summary of Warning Messages",/,80("-"),/))");
@@ -128,6 +138,9 @@ std::int32_t End_Of_Run(RunControl& rc) {
     Put_Both(rc, R"((/,"The analysis ended due to input error No. ",I0,".",/))", rc.status - 100);
   } else if (rc.status >= 200 && rc.status <= 299) {
     Put_Both(rc, R"((/,"The analysis ended due to runtime error No. ",I0,".",/))", rc.status - 200);
+  } else if (rc.status > 0) {
+    // Internal errors (999) and any other fatal status still end both files with their code.
+    Put_Both(rc, R"((/,"The analysis ended due to internal error No. ",I0,".",/))", rc.status);
   }
   const bool any_warning = std::any_of(rc.warnings.count.begin(), rc.warnings.count.end(),
                                        [](std::int32_t c) { return c > 0; });

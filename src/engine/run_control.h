@@ -21,6 +21,8 @@ inline constexpr std::int32_t kMaxWarningCount = 4000;
 // Counts of recorded warnings, indexed by warning number (slot 0 unused).
 struct WarningRegistry {
   std::array<std::int32_t, kMaxWarningNumber + 1> count{};
+  // Warnings about the input itself: they stay when the registry is emptied for a load case.
+  std::array<bool, kMaxWarningNumber + 1> kept{};
 };
 
 // The channels, status and warnings of one run: what every stage needs to report and to fail.
@@ -44,7 +46,10 @@ void Error_Stop(RunControl& rc, std::string_view code, std::int32_t number);
 // Counts one occurrence of a warning (numbers are negative by convention).
 void Record_Warning(RunControl& rc, std::int32_t number);
 
-// Empties the registry (start of the run and of every load case).
+// Counts one occurrence of a warning about the input data, which every later load case keeps.
+void Record_Input_Warning(RunControl& rc, std::int32_t number);
+
+// Empties the registry (start of every load case), except for the warnings about the input.
 void Clear_Warnings(RunControl& rc);
 
 // Writes the explanation of warning `number` (positive) as the warning summary prints it.

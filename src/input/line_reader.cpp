@@ -1,9 +1,14 @@
 // Reader primitives of the input data file.
 #include "input/line_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -146,18 +151,37 @@ bool Parse_Real(std::string text, double& value) {
 
 }  // namespace
 
-bool Load_Input_File(InputReader& in, const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+InputLoad Load_Input_File(InputReader& in, const std::string& path) {
   in.content.clear();
   in.offset = 0;
   in.line_number = 0;
+  // Non-blocking, so that opening a FIFO without a writer does not wait; fstat then tells what
+  // was opened without a race between the test and the read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return InputLoad::CannotRead;
+  struct stat st {};
+  InputLoad result = InputLoad::Loaded;
+  if (fstat(fd, &st) != 0) {
+    result = InputLoad::CannotRead;
+  } else if (!S_ISREG(st.st_mode)) {
+    result = InputLoad::NotRegularFile;
+  } else if (static_cast<std::uint64_t>(st.st_size) > kMaxInputFileBytes) {
+    result = InputLoad::TooLarge;
+  }
   char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) in.content.append(buffer, n);
-  const bool ok = std::ferror(f) == 0;
-  std::fclose(f);
-  return ok;
+  while (result == InputLoad::Loaded) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno != EINTR) result = InputLoad::CannotRead;
+      continue;
+    }
+    in.content.append(buffer, static_cast<std::size_t>(n));
+    if (in.content.size() > kMaxInputFileBytes) result = InputLoad::TooLarge;  // a growing file
+  }
+  close(fd);
+  if (result != InputLoad::Loaded) in.content.clear();
+  return result;
 }
 
 bool Next_Line(InputReader& in, std::string& line) {

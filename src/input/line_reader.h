@@ -30,8 +30,15 @@ struct InputReader {
   int line_number = 0;     // number of the last line read (1-based; 0 before the first)
 };
 
-// Loads a file into the reader; false when it cannot be read.
-bool Load_Input_File(InputReader& in, const std::string& path);
+// The largest input data file the reader accepts. A real one is a few hundred kilobytes at
+// most; the limit only keeps a wrong file (a disk image, a log) from exhausting memory.
+inline constexpr std::size_t kMaxInputFileBytes = std::size_t{64} << 20;  // 64 MiB
+
+enum class InputLoad { Loaded, CannotRead, NotRegularFile, TooLarge };
+
+// Loads a regular file of at most kMaxInputFileBytes into the reader. A FIFO, a device or a
+// folder is refused before anything is read from it (reading one could block or never end).
+InputLoad Load_Input_File(InputReader& in, const std::string& path);
 
 // Reads the next line without its line end; false at end of file.
 bool Next_Line(InputReader& in, std::string& line);

@@ -69,6 +69,11 @@ bool Is_Blank_Line(std::string_view line) {
 }  // namespace
 
 bool Read_Identification(InputReader& in) {
+  // Editors on Windows often save a UTF-8 byte-order mark before the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (in.offset == 0 && std::string_view(in.content).starts_with(kByteOrderMark)) {
+    in.offset = kByteOrderMark.size();
+  }
   // A list-directed read of one item: blank lines before it are passed over.
   std::string line;
   do {

@@ -28,7 +28,12 @@ struct SectionLine {
 // Reads a line holding one integer.
 bool Read_Int_Line(InputReader& in, RunControl& rc, std::string_view what, std::int32_t& value);
 
-// Reads a line holding one real, scaled to metres, m2 or m4 in SI files.
+// The largest magnitude of a one-value line of the SECTIONS block, in file units: far beyond any
+// real pile, small enough that products of a few section values stay finite.
+inline constexpr double kMaxSectionValue = 1.0e20;
+
+// Reads a line holding one real, scaled to metres, m2 or m4 in SI files; a value beyond
+// kMaxSectionValue in magnitude is input error 83.
 bool Read_Real_Line(InputReader& in, RunControl& rc, std::string_view what, SectionUnit unit,
                     std::int32_t IUNITS, double& value);
 

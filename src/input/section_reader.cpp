@@ -3,6 +3,7 @@
 #include "input/section_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "input/section_lines.h"
@@ -221,6 +222,17 @@ bool Read_Real_Line(InputReader& in, RunControl& rc, std::string_view what, Sect
   FreeFormatRecord record = Begin_Record(in, what);
   double v = 0.0;
   if (!Read_Real(record, rc, v)) return false;
+  // Products of section values (E times I, stress times area times lever arm) must stay finite.
+  if (!(std::fabs(v) <= kMaxSectionValue)) {
+    constexpr std::string_view layout =
+        R"((/,"**** Input Data Error No. 83 ****",/,/,"Problem:  Line ",I0," of the input data )"
+        R"(file: ",A," is ",ES12.4,", beyond the range of section values.",/,"Solution: )"
+        R"(Enter section values between -1.0E+20 and 1.0E+20.",/))";
+    put(rc.report, layout, in.line_number, what, v);
+    put(rc.messages, layout, in.line_number, what, v);
+    Error_Stop(rc, "INP00083", 183);
+    return false;
+  }
   value = SI_Section_Value(v, unit, IUNITS);
   return true;
 }

@@ -180,6 +180,18 @@ bool Read_User_Curve_Points(InputReader& in, RunControl& rc, UserPYCurve& curve)
   for (int i = 1; i <= curve.i_NumPoints; ++i) {
     FreeFormatRecord rec = Begin_Record(in, "point of a user-input p-y curve (y, p)");
     if (!Read_Real(rec, rc, curve.Y[i]) || !Read_Real(rec, rc, curve.P[i])) return false;
+    // The secant modulus and the interpolation divide by the step of y between two points.
+    if (i > 1 && !(curve.Y[i] > curve.Y[i - 1])) {
+      constexpr std::string_view layout =
+          R"((/,"**** Input Data Error No. 82 ****",/,/,"Problem:  Line ",I0," of the input data )"
+          R"(file: the deflection y of a user-input p-y curve does not increase from one point )"
+          R"(to the next.",/,"Solution: Enter the points of each p-y curve in order of )"
+          R"(increasing y.",/))";
+      put(rc.report, layout, in.line_number);
+      put(rc.messages, layout, in.line_number);
+      Error_Stop(rc, "INP00082", 182);
+      return false;
+    }
   }
   return true;
 }
@@ -212,7 +224,11 @@ bool Read_Layer(InputReader& in, RunControl& rc, SoilInput& soil, int j) {
   }
   const bool user_curves = Soil_Type_Is(layer.i_SoilLayer_py_Type, kCodeUserPY);
   const std::array<int, 2> points = {2 * j - 1, 2 * j};
-  const std::array<double, 2> depths = {layer.XLayerTop, layer.XLayerBottom};
+  // The layers are made contiguous (each top at the bottom of the layer above, as the echo
+  // prints them): a layer's top values apply there, also when the entered top leaves a gap or
+  // an overlap, so that every layer interface is one depth of the property profile.
+  const double top = j == 1 ? layer.XLayerTop : soil.layers[j - 1].XLayerBottom;
+  const std::array<double, 2> depths = {top, layer.XLayerBottom};
   for (int k = 0; k < 2; ++k) {
     const int point = points[k];
     if (layout->count > 0 && !Read_Property_Record(in, rc, soil, *layout, j, point)) return false;

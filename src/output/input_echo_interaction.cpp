@@ -53,9 +53,12 @@ void Echo_Tip_Shear(Run& run) {
       R"("-----     ------------     ---------------"))",
       run.units.length, Echo_Units(run.units).force);
   const std::int32_t n = std::min(ia.i_NumTipShearPoints, kMaxTipShearPoints);
+  // Three decimals resolve a thousandth of an inch; a displacement in metres needs five.
+  const bool metres = run.data.options.IUNITS == kUnitsSI;
+  const std::string_view layout = metres ? "(I4,5X,F10.5,10X,F10.3)" : "(I4,5X,F10.3,10X,F10.3)";
   for (std::int32_t i = 1; i <= n; ++i) {
     const TipShearPoint& point = ia.TipShearCurve[i];
-    put(report, "(I4,5X,F10.3,10X,F10.3)", i, point.displacement, point.shear);
+    put(report, layout, i, point.displacement, point.shear);
   }
   Check_Tip_Shear_Curve(run.data, run.rc);
 }

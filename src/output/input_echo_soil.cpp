@@ -309,7 +309,7 @@ void Warn_Deep_Liquefied_Sand(RunControl& rc, const SoilInput& soil, std::int32_
         R"(("   Please consult the Kavro Technical Manual for additional background ",/,)"
         R"("   information regarding limitations on the use of the liquefied sand )"
         R"(criteria.",/))");
-    Record_Warning(rc, -354);
+    Record_Input_Warning(rc, -354);
   } else if (IUNITS == kUnitsSI && depth > 6.0) {
     put(rc.report,
         R"(("   Warning : The depth of this layer is deeper than the recommended depth ",/,)"
@@ -317,7 +317,7 @@ void Warn_Deep_Liquefied_Sand(RunControl& rc, const SoilInput& soil, std::int32_
         R"("   Please consult the Kavro Technical Manual for additional background ",/,)"
         R"("   information regarding limitations on the use of the liquefied sand ",/,)"
         R"("   criteria.",/))");
-    Record_Warning(rc, -354);
+    Record_Input_Warning(rc, -354);
   }
 }
 

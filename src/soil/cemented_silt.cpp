@@ -322,11 +322,12 @@ void Write_Block(Run& run, const PyNode& node, const SiltSoil& soil, const SiltC
   if (b_USCS)
     put(r, R"(("Cohesion, c                  ",T56,"= ",F12.3,1X,A))", 144.0 * soil.c, "psf ");
   put(r, R"(("Angle of Friction, phi         ",T56,"= ",F12.3," deg."))", soil.phi_deg);
-  put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,5A))", soil.gamma, u.unit_weight);
+  put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,5A))", soil.gamma,
+      u.subgrade_modulus);
   if (b_USCS) {
     put(r, R"(("Avg. Eff. Unit Weight        ",T56,"= ",F12.5,1X,A))", 1728.0 * soil.gamma, "pcf");
   }
-  put(r, R"(("k (interp. from input)         ",T56,"= ",F12.3,1X,4A))", soil.k, u.unit_weight);
+  put(r, R"(("k (interp. from input)         ",T56,"= ",F12.3,1X,4A))", soil.k, u.subgrade_modulus);
   put(r, R"(("Epsilon50 (interp.)            ",T56,"= ",F12.5))", soil.eps50);
   put(r, R"(("x/B ratio                      ",T56,"= ",F12.3))", sc.xeq / node.b);
   put(r, R"(("A parameter = fn(x/B)          ",T56,"= ",F12.5))", sc.A);

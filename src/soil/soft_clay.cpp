@@ -201,7 +201,8 @@ void Write_Fixed_J_Head(Run& run, const BlockValues& v) {
   put(r, R"(("Pile Diameter                  ",T56,"= ",F12.3,1X,A))", b, u.length);
   put(r, R"(("Cohesion, c                    ",T56,"= ",F12.3,1X,A))", c, u.material_stress);
   if (b_USCS) put(r, R"(("Cohesion, c                  ",T56,"= ",F12.3,1X,A))", 144.0 * c, "psf");
-  put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,A))", v.soil.gamma, u.unit_weight);
+  put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,A))", v.soil.gamma,
+      u.subgrade_modulus);
   if (b_USCS) {
     put(r, R"(("Avg. Eff. Unit Weight          ",T56,"= ",F12.5,1X,A))", 1728.0 * v.soil.gamma,
         "pcf");
@@ -252,7 +253,8 @@ void Write_User_J_Head(Run& run, const BlockValues& v) {
     put(r, R"(("Avg. Eff. Unit Weight      ",T56,"= ",F12.5,1X,A))", 1728.0 * v.soil.gamma, "pcf");
   } else {
     put(r, R"(("Cohesion, c                ",T56,"= ",F12.3,1X,A))", c, u.material_stress);
-    put(r, R"(("Avg. Eff. Unit Weight      ",T56,"= ",F12.5,1X,A))", v.soil.gamma, u.unit_weight);
+    put(r, R"(("Avg. Eff. Unit Weight      ",T56,"= ",F12.5,1X,A))", v.soil.gamma,
+        u.subgrade_modulus);
   }
   put(r, R"(("Epsilon50 parameter        ",T56,"= ",F12.5))", v.soil.eps50);
   put(r, R"(("J parameter                ",T56,"= ",F12.3))", v.soil.J);

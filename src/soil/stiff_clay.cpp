@@ -350,7 +350,7 @@ void Write_Free_Water_Block(Run& run, const PyNode& node, const StiffClaySoil& s
   if (b_USCS) {
     put(r, R"(("Average Eff. Unit Weight ",T56,"= ",F12.5,1X,5A))", 1728.0 * soil.gamma, "pcf");
   }
-  put(r, R"(("k                        ",T56,"= ",F12.3,1X,A))", soil.k, u.unit_weight);
+  put(r, R"(("k                        ",T56,"= ",F12.3,1X,A))", soil.k, u.subgrade_modulus);
   put(r, R"(("Epsilon50                ",T56,"= ",F12.5))", soil.eps50);
   put(r, R"(("y50                      ",T56,"= ",F12.3,1X,A))", sc.y50, u.length);
   put(r, R"(("As                       ",T56,"= ",F12.3))", sc.As);
@@ -445,7 +445,8 @@ void Write_No_Free_Water_Block(Run& run, const PyNode& node, const StiffClaySoil
   }
   put(r, R"(("Diameter                  ",T56,"= ",F12.3,1X,A2))", node.b, u.length);
   Write_Strength_Lines(run, soil, b_K && sc.b_Cyclic);
-  if (b_K) put(r, R"(("k                         ",T56,"= ",F12.0,1X,A))", soil.k, u.unit_weight);
+  if (b_K)
+    put(r, R"(("k                         ",T56,"= ",F12.0,1X,A))", soil.k, u.subgrade_modulus);
   put(r, R"(("Epsilon-50                ",T56,"= ",F12.5))", soil.eps50);
   put(r, R"(("Pct                       ",T56,"= ",F12.3,1X,3A))", sc.pct, u.force, u.slash,
       u.length);
