@@ -170,12 +170,14 @@ def test_the_engine_runs_without_the_interpreter_lock(examples):
     # the lock: with a switch interval longer than the analysis, a held lock keeps this thread
     # waiting until the analysis has returned and `done` is set.
     # Input text, not a path: reading a file would let go of the lock too.
-    text = (examples / "buckling.inp").read_text()  # about 70 ms of engine work
+    # Many analyses, so that the work outlasts the wake-up of this thread on a loaded machine.
+    text = (examples / "buckling.inp").read_text()
     started, done = threading.Event(), []
 
     def analyse():
         started.set()
-        kavro.run(text)
+        for _ in range(30):
+            kavro.run(text)
         done.append(True)
 
     interval = sys.getswitchinterval()
