@@ -134,9 +134,12 @@ TEST_F(Batch, SameStemsInDifferentFoldersGetUniqueNames) {
 TEST_F(Batch, InterruptWritesTheSummaryOfWhatFinished) {
   std::vector<std::string> args = {KAVRO_CLI_PATH, "batch", "--jobs", "1", "--out-dir",
                                    (home / "out").string(), "--summary", (home / "s.csv").string()};
+  // 500 increments make each run long enough for the interrupt to come while runs remain.
+  std::string text = Slurp(home / "good.inp");
+  text.replace(text.find("Increments 100"), 14, "Increments 500");
   for (int i = 0; i < 60; ++i) {
     const fs::path copy = home / ("p" + std::to_string(i) + ".inp");
-    fs::copy_file(home / "good.inp", copy);
+    Spill(copy, text);
     args.push_back(copy.string());
   }
   const pid_t pid = fork();
@@ -149,7 +152,10 @@ TEST_F(Batch, InterruptWritesTheSummaryOfWhatFinished) {
     execv(argv[0], argv.data());
     _exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Interrupt as soon as the first run has put its files in place.
+  for (int wait = 0; wait < 20000 && !fs::exists(home / "out" / "p0.msg"); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   kill(pid, SIGINT);
   int status = 0;
   waitpid(pid, &status, 0);
