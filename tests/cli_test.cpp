@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/run_outcome.h"
+#include "cli_program.h"
 
 namespace kavro {
 namespace {
@@ -50,65 +51,15 @@ TEST(CliOutcome, ExitStatusAndSummaryFollowTheEngineResult) {
 
 // --- the program as a subprocess ----------------------------------------------------------------
 
-struct CliResult {
-  int exit_status = -1;
-  std::string out; // standard output only
-};
+using test::CliResult;
+using test::Names_In;
 
-fs::path Make_Temp_Dir() {
-  std::string pattern = (fs::temp_directory_path() / "kavro-cli-test-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  EXPECT_NE(mkdtemp(buffer.data()), nullptr);
-  return fs::path(buffer.data());
-}
+void Write_File(const fs::path& path, const std::string& text) { test::Spill(path, text); }
+std::string Read_File(const fs::path& path) { return test::Slurp(path); }
 
-// Runs `kavro ARGS` in `cwd`, with TMPDIR set to `tmp` so that its scratch folder can be watched.
-CliResult Run_Cli(const fs::path& cwd, const std::string& args, const fs::path& tmp) {
-  const std::string command = "cd '" + cwd.string() + "' && TMPDIR='" + tmp.string() + "' '" +
-                              KAVRO_CLI_PATH + "' " + args + " 2>/dev/null";
-  CliResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char chunk[256];
-  while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) result.out += chunk;
-  const int status = pclose(pipe);
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  return result;
-}
-
-void Write_File(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
-
-std::string Read_File(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::set<std::string> Names_In(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
-class CliProgram : public ::testing::Test {
+class CliProgram : public test::ProgramFolder {
 protected:
-  void SetUp() override {
-    root = Make_Temp_Dir();
-    home = root / "home";
-    tmp = root / "tmp";
-    fs::create_directories(home);
-    fs::create_directories(tmp);
-  }
-  void TearDown() override { fs::remove_all(root); }
-  CliResult Run(const std::string& args) { return Run_Cli(home, args, tmp); }
-
-  fs::path root;
-  fs::path home; // the user's working folder
-  fs::path tmp;  // TMPDIR of the program
+  CliResult Run(const std::string& args) { return Kavro(args); }
 };
 
 TEST_F(CliProgram, VersionPrintsTheEngineVersion) {
