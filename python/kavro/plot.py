@@ -284,7 +284,8 @@ def lrfd(result):
             ax_m.annotate(f"{100 * f:.1f} %" + ("" if ok else " FAIL"), (xi, d), xytext=(0, 3),
                           textcoords="offset points", ha="center", fontsize=8)
     if np.all(t.elastic):
-        ax_m.text(0.5, 0.97, "elastic sections: no moment capacity", transform=ax_m.transAxes,
+        # Below the legend, which sits at the top centre.
+        ax_m.text(0.5, 0.86, "elastic sections: no moment capacity", transform=ax_m.transAxes,
                   ha="center", va="top", fontsize=8, color="0.4")
     first = np.array([np.flatnonzero(t.combination == c)[0] for c in combinations], dtype=int)
     ax_v.bar(np.arange(len(combinations)), np.abs(t.max_shear[first]), 0.5, color="C2",
