@@ -45,14 +45,15 @@ std::string Shown_Name(const std::string& path, const std::string& input_name,
   return stem + extension;
 }
 
+// Runtime error 83, as the engine reports an exception that reaches its entry point.
 AnalysisResult Failed_Before_Run(std::string why) {
   AnalysisResult result;
-  result.outcome = Outcome::OtherFatal;
-  result.status = 299;
-  result.result = 299;
-  result.error_number = 99;
-  result.error_code = "RUN00099";
-  result.error_text = std::move(why);
+  result.outcome = Outcome::RuntimeError;
+  result.status = kStatusException;
+  result.result = kStatusException;
+  result.error_number = kStatusException - 200;
+  result.error_code = "RUN00083";
+  result.error_text = "**** Runtime Error No. 83 ****\n\nProblem:  " + why;
   return result;
 }
 
