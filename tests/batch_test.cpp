@@ -46,12 +46,12 @@ class Batch : public ProgramFolder {
     ProgramFolder::SetUp();
     const fs::path examples(KAVRO_EXAMPLES_DIR);
     fs::copy_file(examples / "soft-clay-elastic-pipe.inp", home / "good.inp");
-    Spill(home / "bad.inp", "KAVROP7\nbad\n");
+    Write_File(home / "bad.inp", "KAVROP7\nbad\n");
     // Too few iterations for so small a tolerance: runtime error 10.
-    std::string text = Slurp(examples / "soft-clay-elastic-pipe.inp");
+    std::string text = Read_File(examples / "soft-clay-elastic-pipe.inp");
     text.replace(text.find("Tolerance 1.0E-5"), 16, "Tolerance 1.0E-9");
     text.replace(text.find("MaxIterations 100"), 17, "MaxIterations 30");
-    Spill(home / "slow.inp", text);
+    Write_File(home / "slow.inp", text);
   }
 };
 
@@ -59,8 +59,8 @@ TEST_F(Batch, RowsStatusesAndExitStatusOfEveryKindOfInput) {
   const CliResult r =
       Kavro("batch good.inp bad.inp slow.inp missing.inp --jobs 2 --out-dir out --summary s.csv");
   EXPECT_EQ(r.exit_status, 3);  // the worst: a runtime error
-  const std::vector<std::string> rows = Csv_Lines(Slurp(home / "s.csv"));
-  ASSERT_EQ(rows.size(), 6u) << Slurp(home / "s.csv");
+  const std::vector<std::string> rows = Csv_Lines(Read_File(home / "s.csv"));
+  ASSERT_EQ(rows.size(), 6u) << Read_File(home / "s.csv");
   EXPECT_EQ(rows[0].substr(0, 40), "input,status,result,error_code,warnings,");
   // Two load cases of the good input, in input order, then one row per failed input.
   EXPECT_EQ(rows[1].substr(0, 30), "good.inp,normal,0,,,1,0.533412");  // 5.3341267E-01 in
@@ -90,7 +90,7 @@ TEST_F(Batch, OutputsEqualThoseOfSingleRuns) {
     Kavro(std::string("run ") + stem + ".inp --out-dir single --json");
     for (const char* ext : {".out", ".plt", ".msg", ".json"}) {
       const std::string name = std::string(stem) + ext;
-      EXPECT_EQ(Masked(Slurp(home / "batch" / name)), Masked(Slurp(home / "single" / name)))
+      EXPECT_EQ(Masked(Read_File(home / "batch" / name)), Masked(Read_File(home / "single" / name)))
           << name;
     }
   }
@@ -103,11 +103,11 @@ TEST_F(Batch, JsonInputsAreAnalysedLikeTheirInputDataFiles) {
   EXPECT_EQ(Kavro("run twin.json --out-dir single").exit_status, 0);
   EXPECT_EQ(Kavro("batch twin.json good.inp --out-dir batch").exit_status, 0);
   EXPECT_EQ(Kavro("run good.inp --out-dir single").exit_status, 0);
-  const std::string plot = Slurp(home / "single" / "good.plt");
+  const std::string plot = Read_File(home / "single" / "good.plt");
   ASSERT_FALSE(plot.empty());
-  EXPECT_EQ(Slurp(home / "single" / "twin.plt"), plot);
-  EXPECT_EQ(Slurp(home / "batch" / "twin.plt"), plot);
-  Spill(home / "broken.json", "{\"format\": \"kavro-input\", \"schema_version\": 1,");
+  EXPECT_EQ(Read_File(home / "single" / "twin.plt"), plot);
+  EXPECT_EQ(Read_File(home / "batch" / "twin.plt"), plot);
+  Write_File(home / "broken.json", "{\"format\": \"kavro-input\", \"schema_version\": 1,");
   const CliResult r = Kavro("run broken.json --out-dir single");
   EXPECT_EQ(r.exit_status, 2);
   EXPECT_EQ(r.out, "input error No. 92: no report written\n");
@@ -118,13 +118,13 @@ TEST_F(Batch, SameStemsInDifferentFoldersGetUniqueNames) {
   fs::create_directories(home / "b");
   fs::copy_file(home / "good.inp", home / "a" / "pile.inp");
   fs::copy_file(home / "bad.inp", home / "b" / "pile.inp");
-  Spill(home / "list.txt", "# two piles\na/pile.inp\n\nb/pile.inp\n");
+  Write_File(home / "list.txt", "# two piles\na/pile.inp\n\nb/pile.inp\n");
   const CliResult r = Kavro("batch --list list.txt --out-dir out --summary s.csv");
   EXPECT_EQ(r.exit_status, 2);
-  EXPECT_NE(Slurp(home / "out" / "pile.msg").find("The analysis ended normally."),
+  EXPECT_NE(Read_File(home / "out" / "pile.msg").find("The analysis ended normally."),
             std::string::npos);
-  EXPECT_NE(Slurp(home / "out" / "pile-2.msg").find("input error No. 99"), std::string::npos);
-  const std::vector<std::string> rows = Csv_Lines(Slurp(home / "s.csv"));
+  EXPECT_NE(Read_File(home / "out" / "pile-2.msg").find("input error No. 99"), std::string::npos);
+  const std::vector<std::string> rows = Csv_Lines(Read_File(home / "s.csv"));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[3].substr(0, 24), "b/pile.inp,input_error,1");
 }
@@ -135,11 +135,11 @@ TEST_F(Batch, InterruptWritesTheSummaryOfWhatFinished) {
   std::vector<std::string> args = {KAVRO_CLI_PATH, "batch", "--jobs", "1", "--out-dir",
                                    (home / "out").string(), "--summary", (home / "s.csv").string()};
   // 500 increments make each run long enough for the interrupt to come while runs remain.
-  std::string text = Slurp(home / "good.inp");
+  std::string text = Read_File(home / "good.inp");
   text.replace(text.find("Increments 100"), 14, "Increments 500");
   for (int i = 0; i < 60; ++i) {
     const fs::path copy = home / ("p" + std::to_string(i) + ".inp");
-    Spill(copy, text);
+    Write_File(copy, text);
     args.push_back(copy.string());
   }
   const pid_t pid = fork();
@@ -161,14 +161,14 @@ TEST_F(Batch, InterruptWritesTheSummaryOfWhatFinished) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 130);
-  const std::vector<std::string> rows = Csv_Lines(Slurp(home / "s.csv"));
+  const std::vector<std::string> rows = Csv_Lines(Read_File(home / "s.csv"));
   ASSERT_GE(rows.size(), 1u);
   EXPECT_LT(rows.size(), 1u + 2 * 60);  // not every input ran
   int complete = 0;
   for (const std::string& name : Names_In(home / "out")) {
     ASSERT_EQ(name.find(".kavro-run-"), std::string::npos) << "staging folder left behind";
     if (name.size() > 4 && name.substr(name.size() - 4) == ".msg") {
-      EXPECT_NE(Slurp(home / "out" / name).find("The analysis ended normally."), std::string::npos)
+      EXPECT_NE(Read_File(home / "out" / name).find("The analysis ended normally."), std::string::npos)
           << name;
       ++complete;
     }

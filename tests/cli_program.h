@@ -7,11 +7,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "run_folder.h"
 
 namespace kavro::test {
 
@@ -29,17 +29,6 @@ inline fs::path Make_Temp_Dir() {
   buffer.push_back('\0');
   EXPECT_NE(mkdtemp(buffer.data()), nullptr);
   return fs::path(buffer.data());
-}
-
-inline std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline void Spill(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 inline std::set<std::string> Names_In(const fs::path& dir) {
@@ -62,7 +51,7 @@ inline CliResult Run_Kavro(const fs::path& cwd, const std::string& args, const f
   while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) result.out += chunk;
   const int status = pclose(pipe);
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  result.err = Slurp(err);
+  result.err = Read_File(err);
   return result;
 }
 

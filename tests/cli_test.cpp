@@ -54,8 +54,8 @@ TEST(CliOutcome, ExitStatusAndSummaryFollowTheEngineResult) {
 using test::CliResult;
 using test::Names_In;
 
-void Write_File(const fs::path& path, const std::string& text) { test::Spill(path, text); }
-std::string Read_File(const fs::path& path) { return test::Slurp(path); }
+using test::Read_File;
+using test::Write_File;
 
 class CliProgram : public test::ProgramFolder {
 protected:
