@@ -1,0 +1,182 @@
+"""The browser app, driven as a user drives it: open files, type into fields, drag in the sketch."""
+
+import json
+import math
+
+import pytest
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+
+from conftest import (EXAMPLES, REPO, app_input, app_results, app_state, edit_field, field,
+                      field_error_text, native_convert, native_results, open_file, save_screenshot,
+                      set_app_input, wait_until)
+
+EDIT_TO_REDRAW_LIMIT_MS = 100
+PAGE_OPEN_LIMIT_MS = 1500
+LONG_TASK_LIMIT_MS = 50
+RELATIVE_TOLERANCE = 1e-6
+
+
+def assert_same_results(app, native, where="results"):
+    """Numbers within 1e-6 relative, with an absolute floor of 1e-6 times the largest magnitude
+    of their array (round-off zeros such as the head moment of a free head differ between the
+    C math libraries of the two builds); integers, booleans and texts exactly."""
+    if isinstance(native, dict):
+        assert isinstance(app, dict), where
+        for key, value in native.items():
+            assert key in app, f"{where}.{key} missing"
+            assert_same_results(app[key], value, f"{where}.{key}")
+    elif isinstance(native, list):
+        assert isinstance(app, list) and len(app) == len(native), f"{where}: length"
+        numbers = [abs(x) for x in native if isinstance(x, float)]
+        floor = RELATIVE_TOLERANCE * max(numbers, default=0.0)
+        for index, (mine, theirs) in enumerate(zip(app, native)):
+            if isinstance(theirs, float):
+                assert_close(mine, theirs, floor, f"{where}[{index}]")
+            else:
+                assert_same_results(mine, theirs, f"{where}[{index}]")
+    elif isinstance(native, float):
+        assert_close(app, native, 0.0, where)
+    else:
+        assert app == native and type(app) is type(native), f"{where}: {app!r} != {native!r}"
+
+
+def assert_close(mine, theirs, floor, where):
+    assert isinstance(mine, (int, float)) and not isinstance(mine, bool), f"{where}: {mine!r}"
+    allowed = max(RELATIVE_TOLERANCE * abs(theirs), floor)
+    assert math.isclose(mine, theirs, rel_tol=0, abs_tol=allowed), f"{where}: {mine} != {theirs}"
+
+
+@pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
+def test_opened_example_matches_native_run(app, example, tmp_path):
+    open_file(app, example)
+    assert_same_results(app_results(app), native_results(example, tmp_path))
+
+
+def top_deflection(driver):
+    return app_results(driver)["load_cases"][0]["top_deflection"]
+
+
+@pytest.mark.parametrize("path, factor, grows", [
+    ("loads[0].shear", 1.5, True),
+    ("soil_layers[0].cohesion_top", 2.0, False),
+    ("sections[0].diameter", 1.25, False),
+])
+def test_edit_reruns_and_moves_head_deflection(app, path, factor, grows):
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    before = top_deflection(app)
+    value = float(field(app, path).get_attribute("value"))
+    milliseconds = edit_field(app, path, value * factor)
+    after = top_deflection(app)
+    assert (abs(after) > abs(before)) == grows, f"{path}: {before} -> {after}"
+    assert milliseconds <= EDIT_TO_REDRAW_LIMIT_MS
+
+
+def banner_shows_out_of_date(driver):
+    return "results out of date" in driver.find_element(By.TAG_NAME, "body").text
+
+
+def wait_for_error_at(driver, path):
+    return wait_until(lambda: field_error_text(driver, path), 10, f"an error shown at {path}")
+
+
+def test_out_of_range_value_is_shown_at_its_field(app):
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    shown = app_results(app)
+    field_element = field(app, "options.pile_increments")
+    app.execute_script(
+        "arguments[0].value = '5';"
+        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
+        "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));", field_element)
+    assert wait_for_error_at(app, "options.pile_increments")
+    wait_until(lambda: app_state(app) == "invalid", 5, "state 'invalid'")
+    assert banner_shows_out_of_date(app)
+    assert app_results(app) == shown  # the last good results stay
+
+
+def test_missing_layers_are_named(app):
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    document = app_input(app)
+    document["soil_layers"] = []
+    set_app_input(app, document)
+    assert wait_for_error_at(app, "soil_layers")
+    wait_until(lambda: app_state(app) == "invalid", 10, "state 'invalid'")
+    assert banner_shows_out_of_date(app)
+
+
+def test_engine_input_error_is_shown_at_its_field_with_its_number(app):
+    # A soil profile that ends above the pile tip passes every type and range check; only the
+    # engine, which knows the pile length, refuses it (input error 18).
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    edit = "soil_layers[1].bottom"
+    element = field(app, edit)
+    app.execute_script(
+        "arguments[0].value = '40';"
+        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
+        "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));", element)
+    text = wait_for_error_at(app, edit)
+    assert "18" in text, text
+    wait_until(lambda: app_state(app) == "invalid", 10, "state 'invalid'")
+    assert banner_shows_out_of_date(app)
+    assert any(error.get("number") == 18 for error in
+               app.execute_script("return window.kavroApp.errors"))
+
+
+@pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
+def test_inp_survives_the_app(app, example, tmp_path):
+    json_form = tmp_path / "input.json"
+    json_form.write_text(native_convert(example, "json"))
+    open_file(app, example)
+    saved = app.execute_script("return await window.kavroApp.saveText('inp')")
+    assert saved == native_convert(json_form, "inp")
+
+
+@pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
+def test_json_survives_the_app(app, example, tmp_path):
+    json_form = tmp_path / f"{example.stem}.json"
+    json_form.write_text(native_convert(example, "json"))
+    open_file(app, json_form)
+    saved = app.execute_script("return await window.kavroApp.saveText('json')")
+    assert json.loads(saved) == json.loads(json_form.read_text())
+
+
+def test_dragging_a_layer_boundary_moves_both_layers(app):
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    boundary = app.find_element(By.CSS_SELECTOR, '[data-boundary="1"]')
+    before = float(field(app, "soil_layers[0].bottom").get_attribute("value"))
+    ActionChains(app).click_and_hold(boundary).move_by_offset(0, 40).release().perform()
+    wait_until(lambda: float(field(app, "soil_layers[0].bottom").get_attribute("value")) != before,
+               5, "soil_layers[0].bottom to change")
+    bottom = float(field(app, "soil_layers[0].bottom").get_attribute("value"))
+    top = float(field(app, "soil_layers[1].top").get_attribute("value"))
+    assert bottom > before  # dragged downward: the upper layer grows
+    assert top == bottom
+
+
+def test_no_long_task_during_edits(app):
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    shear = float(field(app, "loads[0].shear").get_attribute("value"))
+    seen = app.execute_script("return window.kavroApp.longTasks.length")
+    for step in range(1, 11):
+        edit_field(app, "loads[0].shear", shear * (1 + 0.05 * step))
+    longest = app.execute_script(
+        "return Math.max(0, ...window.kavroApp.longTasks.slice(arguments[0]).map(t => t.duration))",
+        seen)
+    assert longest <= LONG_TASK_LIMIT_MS
+
+
+def test_page_opens_to_first_results_in_time(app):
+    first_redraw = app.execute_script(
+        "const marks = performance.getEntriesByType('mark')"
+        "  .filter(m => m.name.startsWith('kavro-redraw-'));"
+        "return marks.length ? Math.min(...marks.map(m => m.startTime)) : null;")
+    assert first_redraw is not None and app_results(app)["load_cases"]
+    assert first_redraw <= PAGE_OPEN_LIMIT_MS
+
+
+def test_console_has_no_errors(browser):
+    save_screenshot(browser, "last-screen")
+    severe = [entry for entry in browser.kavro_console + [
+        dict(entry, test="last") for entry in browser.get_log("browser")]
+        if entry["level"] == "SEVERE"]
+    assert severe == []
