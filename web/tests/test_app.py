@@ -73,7 +73,7 @@ def test_edit_reruns_and_moves_head_deflection(app, path, factor, grows):
 
 
 def banner_shows_out_of_date(driver):
-    return "results out of date" in driver.find_element(By.TAG_NAME, "body").text
+    return "results out of date" in driver.find_element(By.TAG_NAME, "body").text.lower()
 
 
 def wait_for_error_at(driver, path):
