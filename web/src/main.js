@@ -1,0 +1,280 @@
+// The app shell: wires the input editor, the model sketch and the results view to the analysis
+// worker. Every valid edit starts a run (newest input wins); schema errors stop at the form,
+// engine input errors come back to the field they name, and while the input is invalid the last
+// good results stay on screen, greyed.
+import './app.css';
+import examples from './examples.generated.js';
+import * as schemaModule from './forms/schema.js';
+import { createEditor } from './forms/editor.js';
+import { createSketch } from './sketch/sketch.js';
+import { createResultsView } from './results/view.js';
+import { createRunner, SUPERSEDED } from './runner.js';
+import { createAutosave, inputFromText, saveText, setupFiles } from './files.js';
+import { observeLongTasks, markEdit, markRedraw } from './timing.js';
+import { warningsWithPaths } from './warning-paths.js';
+import {
+  engineFieldErrors,
+  renderErrorList,
+  renderWarnings,
+  runErrorEntry,
+  schemaFieldErrors,
+} from './messages.js';
+
+const FIRST_EXAMPLE = 'steel-pipe-soft-clay.inp';
+const byId = (id) => document.getElementById(id);
+
+const longTasks = observeLongTasks();
+const autosave = createAutosave();
+
+const app = {
+  name: 'kavro',
+  editCount: 0,
+  runCount: 0,
+  results: null,
+  texts: null,
+  errors: [],
+  warnings: [],
+  lastTimings: { editToRedrawMs: NaN, runMs: NaN },
+  autoRun: true,
+  baselinePinned: false,
+};
+
+function setState(state) {
+  document.body.dataset.state = state;
+}
+
+function showFatal(message) {
+  setState('error');
+  app.errors = [{ path: '', text: message, source: 'app' }];
+  renderErrorList(byId('error-list'), app.errors, () => {});
+}
+
+let runner;
+try {
+  runner = createRunner({ onLongRun: showProgress });
+} catch (error) {
+  showFatal(`kavro could not start: ${error.message}`);
+  throw error;
+}
+
+const editor = createEditor(byId('editor'), schemaModule.schema ?? schemaModule.default, {
+  onChange: (input, path) => edited(input, path),
+  onFocusPath: () => {},
+});
+const sketch = createSketch(byId('sketch'), {
+  onSetValue: (path, value) => changeFromOutside(() => editor.setValue(path, value), path),
+  onSelect: (path) => editor.focusPath(path),
+});
+const view = createResultsView(byId('results'), {
+  onWarningClick: (path) => editor.focusPath(path),
+});
+
+// The editor may or may not report changes made through its own methods; an edit made from
+// outside the form (sketch, file, test) must be handled exactly once either way.
+let outsideChange = null;
+function changeFromOutside(change, path) {
+  outsideChange = { handled: false };
+  try {
+    change();
+  } finally {
+    const { handled } = outsideChange;
+    outsideChange = null;
+    if (!handled) edited(editor.getInput(), path);
+  }
+}
+
+function edited(input, path) {
+  if (outsideChange) {
+    if (outsideChange.handled) return;
+    outsideChange.handled = true;
+  }
+  const edit = ++app.editCount;
+  markEdit(edit);
+  autosave.save(input, app.name);
+  sketch.update(input, app.results);
+  const schemaErrors = editor.validate();
+  if (schemaErrors.length > 0) {
+    showInputErrors(schemaFieldErrors(schemaErrors));
+    setState('invalid');
+    return;
+  }
+  if (!app.autoRun && path !== 'run') {
+    showInputErrors([]);
+    setStatus('Auto-run is off: press Run to analyse');
+    setState('ready');
+    return;
+  }
+  analyse(input, edit);
+}
+
+function showInputErrors(errors) {
+  app.errors = errors;
+  editor.showErrors(errors);
+  renderErrorList(byId('error-list'), errors, (path) => editor.focusPath(path));
+  setStale(errors.length > 0);
+}
+
+function setStale(stale) {
+  byId('stale-banner').hidden = !stale || !app.results;
+  view.setStale(stale);
+}
+
+async function analyse(input, edit) {
+  setState('running');
+  let reply;
+  try {
+    reply = await runner.run(JSON.stringify(input), { texts: true });
+  } catch (error) {
+    if (edit !== app.editCount) return;
+    app.runCount++;
+    showInputErrors([{ path: '', text: `The analysis failed: ${error.message}`, source: 'app' }]);
+    setState('error');
+    return;
+  }
+  if (reply === SUPERSEDED) return;
+  await show(input, reply, edit);
+  app.runCount++;
+}
+
+async function show(input, { results, ms }, edit) {
+  const status = results.status ?? {};
+  const inputErrors = results.input_errors ?? [];
+  if (inputErrors.length > 0 || status.outcome === 'input_error') {
+    const errors = inputErrors.length > 0 ? inputErrors : [statusAsInputError(status)];
+    showInputErrors(engineFieldErrors(errors));
+    setStatus(`Input error ${errors[0].number}`);
+    setState('invalid');
+    return;
+  }
+  if (status.outcome !== 'normal') {
+    editor.showErrors([]);
+    app.errors = [runErrorEntry(status)];
+    renderErrorList(byId('error-list'), app.errors, (path) => editor.focusPath(path));
+    setStale(true);
+    setStatus(app.errors[0].text.split(':')[0]);
+    setState('error');
+    return;
+  }
+  showInputErrors([]);
+  const texts = results.texts ?? null;
+  app.results = results;
+  app.texts = texts;
+  app.warnings = warningsWithPaths(results.warnings ?? [], input);
+  view.update(results, texts ?? {});
+  sketch.update(input, results);
+  renderWarnings(byId('warnings'), app.warnings, (path) => editor.focusPath(path));
+  // Let the charts finish the drawing they batch into a microtask before the redraw mark.
+  await Promise.resolve();
+  const editToRedrawMs = markRedraw(edit);
+  app.lastTimings = { editToRedrawMs, runMs: ms };
+  setStatus(`Analysed in ${ms.toFixed(0)} ms`);
+  setState('ready');
+}
+
+function statusAsInputError(status) {
+  return { path: '', number: status.error_number, code: status.error_code, text: status.error_text };
+}
+
+function setStatus(text) {
+  byId('run-status').textContent = text;
+}
+
+function showProgress(long) {
+  byId('progress').hidden = !long;
+}
+
+/** Shows a new input (opened file, example, restored session) and analyses it. */
+function openInput(input, name) {
+  app.name = name;
+  changeFromOutside(() => editor.setInput(input), '');
+  view.resetAxes();
+}
+
+function wireToolbar() {
+  // Sticky columns and the banner sit below the toolbar, whose height depends on how it wraps.
+  const toolbar = document.querySelector('.toolbar');
+  new ResizeObserver(() => {
+    document.documentElement.style.setProperty('--toolbar-height', `${toolbar.offsetHeight}px`);
+  }).observe(toolbar);
+  byId('run').addEventListener('click', () => edited(editor.getInput(), 'run'));
+  byId('auto-run').addEventListener('change', (event) => {
+    app.autoRun = event.target.checked;
+    if (app.autoRun) edited(editor.getInput(), 'run');
+  });
+  byId('cancel-run').addEventListener('click', () => {
+    runner.cancel();
+    setStatus('Run cancelled');
+    setState(app.errors.length > 0 ? 'invalid' : 'ready');
+  });
+  byId('pin-baseline').addEventListener('click', () => {
+    if (!app.results) return;
+    view.setBaseline(app.results);
+    byId('clear-baseline').disabled = false;
+  });
+  byId('clear-baseline').addEventListener('click', () => {
+    view.setBaseline(null);
+    byId('clear-baseline').disabled = true;
+  });
+  byId('reset-axes').addEventListener('click', () => view.resetAxes());
+}
+
+async function openFirstInput() {
+  const saved = autosave.restore();
+  if (saved) {
+    openInput(saved.input, saved.name ?? 'kavro');
+    return;
+  }
+  const example = examples.find((candidate) => candidate.name === FIRST_EXAMPLE) ?? examples[0];
+  try {
+    openInput(await inputFromText(example.text, runner), example.name.replace(/\.inp$/, ''));
+  } catch (error) {
+    showFatal(`${example.name}: ${error.message}`);
+  }
+}
+
+setupFiles({
+  runner,
+  examples,
+  openInput,
+  getInput: () => editor.getInput(),
+  getName: () => app.name,
+  getResults: () => app.results,
+  getTexts: async () => app.texts,
+  exportZip: () => view.exportZip(),
+  showError: (message, detail) => {
+    const number = detail?.number ? { number: detail.number, code: detail.code } : {};
+    app.errors = [{ path: '', text: message, source: 'file', ...number }];
+    renderErrorList(byId('error-list'), app.errors, () => {});
+    setState('error');
+  },
+});
+wireToolbar();
+
+window.kavroApp = {
+  getInput: () => editor.getInput(),
+  setInput: (input) => changeFromOutside(() => editor.setInput(input), ''),
+  get results() {
+    return app.results;
+  },
+  get runCount() {
+    return app.runCount;
+  },
+  get errors() {
+    return app.errors;
+  },
+  get warnings() {
+    return app.warnings;
+  },
+  get lastTimings() {
+    return app.lastTimings;
+  },
+  get longTasks() {
+    return longTasks;
+  },
+  get texts() {
+    return app.texts;
+  },
+  saveText: (kind) => saveText(editor.getInput(), kind, runner),
+};
+
+openFirstInput();
