@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, existsSync } from 'node:fs';
+import { mkdtempSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -93,25 +93,26 @@ test('the small input is valid', () => {
   assert.deepEqual(validateInput(base()), []);
 });
 
+// [case, spoil, path, words of the message, refused by the converter too (else by the run's reader)]
 const FAULTS = [
-  ['unknown key', (d) => (d.soil_layers[0].cohesion_topp = 500), 'soil_layers[0].cohesion_topp', 'unknown key'],
-  ['unknown key of the document', (d) => (d.comment = 'x'), 'comment', 'unknown key'],
-  ['pile increments above range', (d) => (d.options.pile_increments = 501), 'options.pile_increments', 'at most 500'],
-  ['pile increments below range', (d) => (d.options.pile_increments = 39), 'options.pile_increments', 'at least 40'],
-  ['missing required key', (d) => delete d.soil_layers[0].cohesion_top, 'soil_layers[0].cohesion_top', 'missing'],
-  ['missing sub-block', (d) => (d.sections[0] = { type: 'drilled_shaft', length: 10, diameter: 36 }), 'sections[0].concrete', 'missing'],
-  ['text for a number', (d) => (d.loads[0].shear = '20000'), 'loads[0].shear', 'expected a number'],
-  ['fraction for an integer', (d) => (d.options.max_iterations = 100.5), 'options.max_iterations', 'an integer'],
-  ['soil key of another type', (d) => (d.soil_layers[0].friction_angle_top = 30), 'soil_layers[0].friction_angle_top', 'not used'],
-  ['section key of another type', (d) => (d.sections[0].void_diameter = 10), 'sections[0].void_diameter', 'not used'],
-  ['head condition key of another condition', (d) => (d.loads[0].slope = 0), 'loads[0].slope', 'not used'],
-  ['unknown soil type', (d) => (d.soil_layers[0].type = 'peat'), 'soil_layers[0].type', 'one of'],
-  ['block with its option off', (d) => (d.stiffness_matrix = { method: 0, points: 5, distribution: 0 }), 'stiffness_matrix', 'compute_stiffness_matrix is false'],
-  ['option without its block', (d) => (d.options.compute_pushover = true), 'pushover', 'missing'],
-  ['six title lines', (d) => (d.title = ['', '', '', '', '', '']), 'title', 'more than the 5'],
-  ['twelve load factors', (d) => (d.lrfd_combinations = [{ load_factors: Array(12).fill(1), phi_flexure: 0.9, phi_shear: 0.75 }]), 'lrfd_combinations[0].load_factors', 'at least 13'],
-  ['other format', (d) => (d.format = 'something'), 'format', 'kavro-input'],
-  ['thrusts together with loads', (d) => (d.axial_thrust_loads = [0]), 'loads', 'axial_thrust_loads'],
+  ['unknown key', (d) => (d.soil_layers[0].cohesion_topp = 500), 'soil_layers[0].cohesion_topp', 'unknown key', true],
+  ['unknown key of the document', (d) => (d.comment = 'x'), 'comment', 'unknown key', true],
+  ['pile increments above range', (d) => (d.options.pile_increments = 501), 'options.pile_increments', 'at most 500', false],
+  ['pile increments below range', (d) => (d.options.pile_increments = 39), 'options.pile_increments', 'at least 40', false],
+  ['missing required key', (d) => delete d.soil_layers[0].cohesion_top, 'soil_layers[0].cohesion_top', 'missing', true],
+  ['missing sub-block', (d) => (d.sections[0] = { type: 'drilled_shaft', length: 10, diameter: 36 }), 'sections[0].concrete', 'missing', true],
+  ['text for a number', (d) => (d.loads[0].shear = '20000'), 'loads[0].shear', 'expected a number', true],
+  ['fraction for an integer', (d) => (d.options.max_iterations = 100.5), 'options.max_iterations', 'an integer', true],
+  ['soil key of another type', (d) => (d.soil_layers[0].friction_angle_top = 30), 'soil_layers[0].friction_angle_top', 'not used', true],
+  ['section key of another type', (d) => (d.sections[0].void_diameter = 10), 'sections[0].void_diameter', 'not used', true],
+  ['head condition key of another condition', (d) => (d.loads[0].slope = 0), 'loads[0].slope', 'not used', true],
+  ['unknown soil type', (d) => (d.soil_layers[0].type = 'peat'), 'soil_layers[0].type', 'one of', true],
+  ['block with its option off', (d) => (d.stiffness_matrix = { method: 0, points: 5, distribution: 0 }), 'stiffness_matrix', 'compute_stiffness_matrix is false', true],
+  ['option without its block', (d) => (d.options.compute_pushover = true), 'pushover', 'missing', true],
+  ['six title lines', (d) => (d.title = ['', '', '', '', '', '']), 'title', 'more than the 5', true],
+  ['twelve load factors', (d) => (d.lrfd_combinations = [{ load_factors: Array(12).fill(1), phi_flexure: 0.9, phi_shear: 0.75 }]), 'lrfd_combinations[0].load_factors', 'at least 13', true],
+  ['other format', (d) => (d.format = 'something'), 'format', 'kavro-input', true],
+  ['thrusts together with loads', (d) => (d.axial_thrust_loads = [0]), 'loads', 'axial_thrust_loads', true],
 ];
 
 test('faulty inputs are refused at the path of the fault', () => {
@@ -122,6 +123,24 @@ test('faulty inputs are refused at the path of the fault', () => {
     const hit = errors.find((e) => e.path === path);
     assert.ok(hit, `${name}: no error at ${path}; got ${JSON.stringify(errors)}`);
     assert.match(hit.text, new RegExp(words), name);
+  }
+});
+
+// The converter refuses the same inputs and names the same value first.
+test('the converter refuses each faulty input at the same path', { skip: !existsSync(kavro) }, () => {
+  for (const [name, spoil, path, , byConverter] of FAULTS) {
+    if (!byConverter) continue;
+    const input = base();
+    spoil(input);
+    const file = join(bundleDir, 'faulty.json');
+    writeFileSync(file, JSON.stringify(input));
+    let stderr = '';
+    try {
+      execFileSync(kavro, ['convert', file, '--to', 'inp'], { encoding: 'utf8', stdio: 'pipe' });
+    } catch (e) {
+      stderr = e.stderr;
+    }
+    assert.match(stderr, new RegExp(`${path.replace(/[[\].]/g, '\\$&')}: `), name);
   }
 });
 
