@@ -4,7 +4,7 @@
 // good results stay on screen, greyed.
 import './app.css';
 import examples from './examples.generated.js';
-import * as schemaModule from './forms/schema.js';
+import { schema } from './forms/schema.js';
 import { createEditor } from './forms/editor.js';
 import { createSketch } from './sketch/sketch.js';
 import { createResultsView } from './results/view.js';
@@ -57,8 +57,10 @@ try {
   throw error;
 }
 
-const editor = createEditor(byId('editor'), schemaModule.schema ?? schemaModule.default, {
-  onChange: (input, path) => edited(input, path),
+const editor = createEditor(byId('editor'), schema, {
+  onChange: (input, path) => {
+    if (!applyingOutsideChange) edited(input, path);
+  },
   onFocusPath: () => {},
 });
 const sketch = createSketch(byId('sketch'), {
@@ -69,35 +71,40 @@ const view = createResultsView(byId('results'), {
   onWarningClick: (path) => editor.focusPath(path),
 });
 
-// The editor may or may not report changes made through its own methods; an edit made from
-// outside the form (sketch, file, test) must be handled exactly once either way.
-let outsideChange = null;
+// An edit made from outside the form (sketch, file, test) is handled once, after the task that
+// made it: a dragged layer boundary sets two values (the bottom of one layer, the top of the
+// next), and only the pair is a consistent input worth a run. Whatever the editor reports while
+// such a change is applied is left to that one handling.
+let applyingOutsideChange = false;
+let outsideEditPath = null;
 function changeFromOutside(change, path) {
-  outsideChange = { handled: false };
+  applyingOutsideChange = true;
   try {
     change();
   } finally {
-    const { handled } = outsideChange;
-    outsideChange = null;
-    if (!handled) edited(editor.getInput(), path);
+    applyingOutsideChange = false;
   }
+  if (outsideEditPath !== null) return;
+  outsideEditPath = path;
+  queueMicrotask(() => {
+    const editedPath = outsideEditPath;
+    outsideEditPath = null;
+    edited(editor.getInput(), editedPath);
+  });
 }
 
 function edited(input, path) {
-  if (outsideChange) {
-    if (outsideChange.handled) return;
-    outsideChange.handled = true;
-  }
   const edit = ++app.editCount;
   markEdit(edit);
   autosave.save(input, app.name);
-  sketch.update(input, app.results);
   const schemaErrors = editor.validate();
   if (schemaErrors.length > 0) {
     showInputErrors(schemaFieldErrors(schemaErrors));
     setState('invalid');
     return;
   }
+  // The sketch follows the geometry at once; the deflected shape follows with the results.
+  sketch.update(input, app.results);
   if (!app.autoRun && path !== 'run') {
     showInputErrors([]);
     setStatus('Auto-run is off: press Run to analyse');
