@@ -14,8 +14,14 @@ std::int32_t Type_Code_In_File(const PileSectionRecord& s) {
   return s.i_SectionType;
 }
 
+// One value per line: each line names its key under the section's path.
 void Write_Fields(InpText& t, const PileSectionRecord& s, std::span<const SectionField> fields) {
-  for (const SectionField& f : fields) t.record({t.real(s.*f.member, Stored_Of(f.unit))});
+  const std::string section = t.path;
+  for (const SectionField& f : fields) {
+    t.path = section + "." + std::string(f.key);
+    t.record({t.real(s.*f.member, Stored_Of(f.unit))});
+  }
+  t.path = section;
 }
 
 void Write_Concrete(InpText& t, const PileSectionRecord& s) {
@@ -128,12 +134,16 @@ void Write_User_EI(InpText& t, const PileSectionRecord& s) {
 void Write_Sections_Block(InpText& t, const SectionInput& sections) {
   const int n = sections.i_NumSections;
   if (n <= 0) return; // a fresh run holds no section
+  t.path = "sections";
   t.line("SECTIONS");
   t.record({Int_Text(n)});
   for (int k = 1; k <= n; ++k) {
     const PileSectionRecord& s = sections.PileSection[k];
+    t.path = "sections[" + Int_Text(k - 1) + "]";
     t.record({Int_Text(k)});
+    t.path += ".type";
     t.record({Int_Text(Type_Code_In_File(s))});
+    t.path = "sections[" + Int_Text(k - 1) + "]";
     Write_Fields(t, s, Section_Dimension_Fields(s.i_SectionType));
     if (Has_Concrete(s.i_SectionType)) Write_Concrete(t, s);
     if (Has_Rebar(s.i_SectionType)) Write_Rebar(t, s);

@@ -52,10 +52,12 @@ void Write_Property_Record(InpText& t, const SoilInput& soil, int layer, int poi
 void Write_Soil_Layers_Block(InpText& t, const SoilInput& soil) {
   // Without layers the block would only add a progress line: a fresh run holds no layer.
   if (soil.i_Number_of_Layers <= 0) return;
+  t.path = "soil_layers";
   t.line("SOIL LAYERS");
   t.record({Int_Text(soil.i_Number_of_Layers)});
   for (int j = 1; j <= soil.i_Number_of_Layers; ++j) {
     const SoilLayer& l = soil.layers[j];
+    t.path = "soil_layers[" + Int_Text(j - 1) + "]";
     t.record({Int_Text(l.i_SoilLayer_py_Type), t.real(l.XLayerTop), t.real(l.XLayerBottom)});
     Write_Property_Record(t, soil, j, 2 * j - 1);
     Write_Property_Record(t, soil, j, 2 * j);
