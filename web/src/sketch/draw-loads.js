@@ -46,11 +46,16 @@ function drawClamp(group, head, normal, up, halfWidth) {
   for (const side of [-1, 1]) {
     const inner = offset(head, normal, side * (halfWidth + 3));
     const outer = offset(head, normal, side * (halfWidth + 13));
-    const corners = [offset(inner, up, 10), offset(outer, up, 10), offset(outer, up, -10), offset(inner, up, -10)];
+    const corners = [
+      offset(inner, up, 10),
+      offset(outer, up, 10),
+      offset(outer, up, -10),
+      offset(inner, up, -10),
+    ];
     addSvg(group, 'polygon', { class: 'sketch-clamp', points: pointList(corners) });
     for (let k = -8; k <= 8; k += 4) {
-      const a = offset(offset(inner, up, k), normal, 0);
-      const b = offset(offset(outer, up, k + 4 * side), normal, 0);
+      const a = offset(inner, up, k);
+      const b = offset(outer, up, k + 4 * side);
       addSvg(group, 'line', { class: 'sketch-hatch', x1: a[0], y1: a[1], x2: b[0], y2: b[1] });
     }
   }
@@ -94,14 +99,16 @@ function drawMomentArc(group, head, moment) {
     ]),
     transform: `rotate(${tipDirection * 10} ${to[0]} ${to[1]})`,
   });
-  addSvg(group, 'text', { class: 'sketch-load-symbol', x: head[0] - 4, y: head[1] - radius - 8 }, 'M');
+  const labelAt = { class: 'sketch-load-symbol', x: head[0] - 4, y: head[1] - radius - 8 };
+  addSvg(group, 'text', labelAt, 'M');
 }
 
 function valueLines(loading, system) {
   const v = loading.values;
   const lines = [];
   const add = (symbol, value, unit) => {
-    if (typeof value === 'number') lines.push(`${symbol} = ${formatValue(value)} ${unitLabel(system, unit)}`);
+    if (typeof value !== 'number') return;
+    lines.push(`${symbol} = ${formatValue(value)} ${unitLabel(system, unit)}`);
   };
   if (loading.condition === null) {
     lines.push(`loading type ${loading.rawCondition}`);
@@ -144,7 +151,8 @@ export function drawLoads(group, loading, model, layout, halfWidth) {
   const up = { x: -layout.axis.x, z: -layout.axis.z };
   const v = loading.values;
   const condition = loading.condition;
-  const clamped = (condition === 'shear_and_slope' || condition === 'deflection_and_slope') && v.slope === 0;
+  const slopeGiven = condition === 'shear_and_slope' || condition === 'deflection_and_slope';
+  const clamped = slopeGiven && v.slope === 0;
   if (clamped) drawClamp(group, head, normal, up, halfWidth);
   if (condition === 'shear_and_rotational_stiffness') drawSpring(group, head, normal, halfWidth);
 
@@ -168,7 +176,8 @@ export function drawLoads(group, loading, model, layout, halfWidth) {
     });
     const from = offset(offset(head, up, 14), normal, shift * (halfWidth + 2));
     addArrow(group, from, offset(from, normal, shift * 16), 'sketch-load');
-    addSvg(group, 'text', { class: 'sketch-load-symbol', x: from[0] + shift * 20, y: from[1] - 4 }, 'y');
+    const labelAt = { class: 'sketch-load-symbol', x: from[0] + shift * 20, y: from[1] - 4 };
+    addSvg(group, 'text', labelAt, 'y');
   }
   if (typeof v.axial_thrust === 'number' && v.axial_thrust !== 0) {
     const near = offset(head, up, 12);
@@ -180,7 +189,10 @@ export function drawLoads(group, loading, model, layout, halfWidth) {
   }
   if (typeof v.moment === 'number' && v.moment !== 0) drawMomentArc(group, head, v.moment);
 
-  const lines = [`${loading.caption}: ${fixityText(loading)}`, ...valueLines(loading, model.system)];
+  const lines = [
+    `${loading.caption}: ${fixityText(loading)}`,
+    ...valueLines(loading, model.system),
+  ];
   const textX = 6;
   const text = addSvg(group, 'text', { class: 'sketch-load-values', x: textX, y: 18 });
   lines.forEach((line, i) => addSvg(text, 'tspan', { x: textX, dy: i === 0 ? 0 : 13 }, line));

@@ -45,9 +45,11 @@ export function drawPile(group, model, layout) {
       fill: SECTION_SHADES[section.index % SECTION_SHADES.length],
     });
     const middle = (section.start + section.end) / 2;
-    const half = (Math.max(section.widthTop, section.widthBottom) * layout.scale * layout.widthFactor) / 2;
+    const widest = Math.max(section.widthTop, section.widthBottom);
+    const half = (widest * layout.scale * layout.widthFactor) / 2;
     const [x, y] = layout.point(middle, -half - 8);
-    addSvg(sectionGroup, 'text', { class: 'sketch-section-label', x, y: y + 4 }, String(section.index + 1));
+    const labelAt = { class: 'sketch-section-label', x, y: y + 4 };
+    addSvg(sectionGroup, 'text', labelAt, String(section.index + 1));
   }
   const first = model.sections[0];
   const headHalf = first ? (first.widthTop * layout.scale * layout.widthFactor) / 2 : 6;

@@ -69,6 +69,12 @@ function addDepthAxis(group, layout, system) {
   );
 }
 
+function pileRightEdge(model, layout) {
+  const widest = Math.max(0, ...model.sections.map((s) => Math.max(s.widthTop, s.widthBottom)));
+  const half = (widest * layout.scale * layout.widthFactor) / 2;
+  return Math.max(layout.point(0)[0], layout.point(model.pileLength)[0]) + half;
+}
+
 /**
  * Draw the soil part of the sketch into `group`, and the boundary handles into `handles`.
  * @param {Element} group
@@ -80,9 +86,13 @@ export function drawSoil(group, handles, model, layout) {
   layout.slopeAngle = model.slope;
   const left = layout.left;
   const right = layout.width;
-  const labelX = layout.point(0)[0] + Math.max(40, layout.width * 0.12);
+  const labelX = pileRightEdge(model, layout) + 24;
   for (const layer of model.layers) {
-    const topY = layout.depthToY(layer.top);
+    let topY = layout.depthToY(layer.top);
+    // Up the slope the first layer reaches the ground line above its top at the pile.
+    if (layer.index === 0) {
+      topY = Math.max(0, Math.min(topY, layout.groundY(left), layout.groundY(right)));
+    }
     const bottomY = layout.depthToY(layer.bottom);
     const layerGroup = addSvg(group, 'g', {
       class: 'sketch-layer',
@@ -128,7 +138,13 @@ function drawBoundaryHandles(handles, model, layout) {
     const y = layout.depthToY(model.layers[i].top);
     const handle = addSvg(handles, 'g', { class: 'sketch-boundary', 'data-boundary': i });
     addSvg(handle, 'title', {}, 'Drag to move the boundary between the layers');
-    addSvg(handle, 'line', { class: 'sketch-boundary-line', x1: layout.left, y1: y, x2: layout.width, y2: y });
+    addSvg(handle, 'line', {
+      class: 'sketch-boundary-line',
+      x1: layout.left,
+      y1: y,
+      x2: layout.width,
+      y2: y,
+    });
     addSvg(handle, 'rect', {
       class: 'sketch-boundary-hit',
       x: layout.left,

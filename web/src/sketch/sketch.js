@@ -50,7 +50,10 @@ function buildDom(container) {
   return { root, svg, groups, slider, labelText, caption };
 }
 
-/** A copy of the input with one value set (undefined removes the key); only the path's objects are copied. */
+/**
+ * A copy of the input with one value set (undefined removes the key); only the objects along
+ * the path are copied, the rest is shared.
+ */
 function withValue(input, path, value) {
   const keys = path.match(/[^.[\]]+/g);
   const copy = Array.isArray(input) ? input.slice() : { ...input };
@@ -73,7 +76,8 @@ function withValue(input, path, value) {
  * @param {{onSetValue?: function(string, *): void, onSelect?: function(string): void}} callbacks
  *   onSetValue(path, value) for every edit made in the sketch (value undefined: remove the key);
  *   onSelect(path) when a layer or section is clicked
- * @returns {{update: function(object, object|null): void, setDeflectionScale: function(number|null): void}}
+ * @returns {{update: function(object, object|null): void,
+ *   setDeflectionScale: function(number|null): void}}
  */
 export function createSketch(container, callbacks = {}) {
   const onSetValue = callbacks.onSetValue || (() => {});
@@ -122,7 +126,9 @@ export function createSketch(container, callbacks = {}) {
       : 'deflection (after a run) ';
     const factor = state.layout.widthFactor;
     dom.caption.textContent =
-      factor > 1.05 ? `Pile width drawn ${formatValue(Number(factor.toPrecision(2)))}× wider than scale.` : 'Drawn to scale.';
+      factor > 1.05
+        ? `Drawn to scale, except the pile width: ×${formatValue(Number(factor.toPrecision(2)))}.`
+        : 'Drawn to scale.';
   }
 
   function redraw() {
@@ -135,7 +141,8 @@ export function createSketch(container, callbacks = {}) {
     for (const name in dom.groups) dom.groups[name].replaceChildren();
     drawSoil(dom.groups.soil, dom.groups.handles, state.model, state.layout);
     const halfWidth = drawPile(dom.groups.pile, state.model, state.layout);
-    drawLoads(dom.groups.loads, headLoading(state.input, state.results), state.model, state.layout, halfWidth);
+    const loading = headLoading(state.input, state.results);
+    drawLoads(dom.groups.loads, loading, state.model, state.layout, halfWidth);
     const shape = state.results ? firstCaseShape(state.results, state.model.system) : null;
     drawDeflection(shape);
     updateControls(shape);
@@ -188,7 +195,14 @@ export function createSketch(container, callbacks = {}) {
     const drag = state.drag;
     if (!drag || event.pointerId !== drag.pointerId) return;
     state.drag = null;
-    state.suppressClick = drag.moved;
+    // The click that ends a drag (fired in the same task as pointerup, when the browser fires
+    // one at all) must not select the layer under the pointer.
+    if (drag.moved) {
+      state.suppressClick = true;
+      setTimeout(() => {
+        state.suppressClick = false;
+      }, 0);
+    }
     if (dom.svg.hasPointerCapture(event.pointerId)) dom.svg.releasePointerCapture(event.pointerId);
     redraw();
   }

@@ -34,7 +34,11 @@ const qc = { symbol: 'qc', key: 'cone_resistance', unit: 'rockStress' };
 const SOIL_TYPES = {
   soft_clay: { title: 'Soft clay', color: '#a07850', strengths: [c] },
   stiff_clay_free_water: { title: 'Stiff clay, free water', color: '#7f6a3c', strengths: [c] },
-  stiff_clay_no_free_water: { title: 'Stiff clay, no free water', color: '#8a7d45', strengths: [c] },
+  stiff_clay_no_free_water: {
+    title: 'Stiff clay, no free water',
+    color: '#8a7d45',
+    strengths: [c],
+  },
   stiff_clay_no_free_water_k: {
     title: 'Stiff clay, no free water, k',
     color: '#7b7a48',
