@@ -1,0 +1,86 @@
+// Drawing on a chart's canvas what is not a data series: limit lines (moment capacity, buckling
+// load, fraction mobilized of 1) and labelled points (maxima with their depths).
+
+/** Canvas position of a data point, whichever way the abscissa runs. */
+function toCanvas(u, x, y) {
+  const a = u.valToPos(x, 'x', true);
+  const b = u.valToPos(y, 'y', true);
+  return u.scales.x.ori === 0 ? [a, b] : [b, a];
+}
+
+/** Whether a label box overlaps one already drawn. */
+function overlaps(box, drawn) {
+  return drawn.some(
+    (d) => box.x < d.x + d.w && d.x < box.x + box.w && box.y < d.y + d.h && d.y < box.y + box.h,
+  );
+}
+
+/** Draws a label unless it would cover an earlier one. */
+function drawLabel(ctx, text, x, y, color, fontPx, drawn, bbox) {
+  const w = ctx.measureText(text).width;
+  // Keep the label inside the plotting area: shift it rather than lose it at an edge.
+  const left = Math.max(bbox.left + 2, Math.min(x, bbox.left + bbox.width - w - 2));
+  const baseline = Math.max(bbox.top + fontPx + 2, Math.min(y, bbox.top + bbox.height - 3));
+  const box = { x: left, y: baseline - fontPx, w, h: fontPx * 1.25 };
+  if (overlaps(box, drawn)) return;
+  drawn.push(box);
+  ctx.fillStyle = 'rgba(255,255,255,0.8)';
+  ctx.fillRect(box.x - 2, box.y, box.w + 4, box.h);
+  ctx.fillStyle = color;
+  ctx.fillText(text, box.x, baseline);
+}
+
+/**
+ * Draws limit lines and labelled points of a chart.
+ * @param {object} u the uPlot instance
+ * @param {{lines?: {scale: 'x'|'y', value: number, color: string, label?: string}[],
+ *          points?: {x: number, y: number, color: string, label?: string}[]}} annotations
+ * @param {number} scale size factor of the drawing (2 for an enlarged export)
+ */
+export function drawAnnotations(u, annotations, scale) {
+  if (!annotations) return;
+  const { ctx, bbox } = u;
+  const px = (typeof devicePixelRatio === 'number' ? devicePixelRatio : 1) * scale;
+  const fontPx = Math.round(11 * px);
+  const drawn = [];
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(bbox.left, bbox.top, bbox.width, bbox.height);
+  ctx.clip();
+  ctx.font = `${fontPx}px system-ui, sans-serif`;
+  ctx.textAlign = 'left'; // uPlot leaves the alignment of its last axis label
+  ctx.textBaseline = 'alphabetic';
+  for (const line of annotations.lines || []) {
+    const pos = u.valToPos(line.value, line.scale, true);
+    const horizontal = u.scales[line.scale].ori === 0; // a value along a horizontal scale
+    ctx.strokeStyle = line.color;
+    ctx.lineWidth = 1.5 * px;
+    ctx.setLineDash([6 * px, 4 * px]);
+    ctx.beginPath();
+    if (horizontal) {
+      ctx.moveTo(pos, bbox.top);
+      ctx.lineTo(pos, bbox.top + bbox.height);
+    } else {
+      ctx.moveTo(bbox.left, pos);
+      ctx.lineTo(bbox.left + bbox.width, pos);
+    }
+    ctx.stroke();
+    if (line.label) {
+      const [lx, ly] = horizontal ? [pos + 3 * px, bbox.top + bbox.height - 4 * px] : [bbox.left + 4 * px, pos - 3 * px];
+      drawLabel(ctx, line.label, lx, ly, line.color, fontPx, drawn, bbox);
+    }
+  }
+  ctx.setLineDash([]);
+  for (const point of annotations.points || []) {
+    const [cx, cy] = toCanvas(u, point.x, point.y);
+    ctx.fillStyle = point.color;
+    ctx.strokeStyle = '#fff';
+    ctx.lineWidth = 1.5 * px;
+    ctx.beginPath();
+    ctx.arc(cx, cy, 4.5 * px, 0, 2 * Math.PI);
+    ctx.fill();
+    ctx.stroke();
+    if (point.label) drawLabel(ctx, point.label, cx + 7 * px, cy + 4 * px, point.color, fontPx, drawn, bbox);
+  }
+  ctx.restore();
+}

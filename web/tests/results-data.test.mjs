@@ -1,0 +1,65 @@
+// Data shaping of the results view: interpolation at a depth, the mobilized point on a p-y curve,
+// the moment capacities in load-case units, and alignment of curves on one abscissa.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { alignOnX, mobilizedPoint, sortByX, valueAtDepth } from '../src/results/series-data.js';
+import { momentCapacityLines } from '../src/results/capacity.js';
+
+test('valueAtDepth interpolates between nodes and holds the end values outside', () => {
+  const depths = [0, 10, 20];
+  const values = [4, -6, 14];
+  const cases = [
+    [0, 4],
+    [5, -1],
+    [10, -6],
+    [17.5, 9],
+    [-3, 4],
+    [25, 14],
+  ];
+  for (const [depth, expected] of cases) assert.equal(valueAtDepth(depths, values, depth), expected);
+});
+
+test('mobilizedPoint is the magnitude of deflection and soil reaction at the curve depth', () => {
+  // Nodes 57.6 and 64.8 in of the first case of the p-y curve example; the curve is at 60 in.
+  const loadCase = {
+    depth: [57.6, 64.8],
+    deflection: [0.3478936045177942, 0.32318716515304785],
+    soil_reaction: [-141.85975445753883, -146.8546291778585],
+  };
+  const point = mobilizedPoint(loadCase, 60);
+  assert.ok(Math.abs(point.y - (0.3478936045177942 - (2.4 / 7.2) * 0.02470643936474635)) < 1e-12);
+  assert.ok(Math.abs(point.p - (141.85975445753883 + (2.4 / 7.2) * 4.99487472032)) < 1e-9);
+});
+
+const uscsUnits = { moment: 'in-lb', force: 'lb', section_moment: 'in-kip', section_force: 'kip' };
+const siUnits = { moment: 'kN-m', force: 'kN', section_moment: 'kN-m', section_force: 'kN' };
+const curve = (axial_thrust, nominal_moment_capacity) => ({ axial_thrust, nominal_moment_capacity });
+
+test('moment capacities come in load-case units, from the curve of the nearest thrust', () => {
+  const table = [
+    // [units, section kind, curves, case thrusts, expected capacity values]
+    [uscsUnits, 'nonlinear', [curve(150, 9688.5)], [150000, 150000], [9688500]],
+    [uscsUnits, 'nonlinear', [curve(0, 7000), curve(200, 9000)], [20000, 180000], [7000000, 9000000]],
+    [uscsUnits, 'elastic-plastic', [curve(0, 5e6)], [0], [5e6]],
+    [uscsUnits, 'elastic', [curve(0, 1.1e11)], [0], []],
+    [siUnits, 'nonlinear', [curve(1000, 1159.7)], [1000], [1159.7]],
+  ];
+  for (const [units, kind, curves, thrusts, expected] of table) {
+    const results = {
+      units,
+      sections: [{ number: 1, kind, curves }],
+      load_cases: thrusts.map((axial_thrust) => ({ head: { axial_thrust } })),
+    };
+    assert.deepEqual(
+      momentCapacityLines(results).map((line) => line.value),
+      expected,
+      `${units.moment} ${kind}`,
+    );
+  }
+});
+
+test('alignOnX shares one abscissa when equal and merges with gaps otherwise', () => {
+  assert.deepEqual(alignOnX([[[0, 1], [5, 6]], [[0, 1], [7, 8]]]), [[0, 1], [5, 6], [7, 8]]);
+  assert.deepEqual(alignOnX([[[0, 2], [5, 6]], [[1], [9]]]), [[0, 1, 2], [5, undefined, 6], [undefined, 9, undefined]]);
+  assert.deepEqual(sortByX([3, 1, 2], [30, 10, 20]), [[1, 2, 3], [10, 20, 30]]);
+});
