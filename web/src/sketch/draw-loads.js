@@ -61,8 +61,8 @@ function drawClamp(group, head, normal, up, halfWidth) {
   }
 }
 
-function drawSpring(group, head, normal, halfWidth) {
-  const centre = offset(head, normal, halfWidth + 16);
+function drawSpring(group, head, normal, halfWidth, side) {
+  const centre = offset(head, normal, side * (halfWidth + 16));
   const points = [];
   for (let t = 0; t <= 4 * Math.PI; t += Math.PI / 12) {
     const radius = 2 + (t / (4 * Math.PI)) * 9;
@@ -71,8 +71,8 @@ function drawSpring(group, head, normal, halfWidth) {
   addSvg(group, 'polyline', { class: 'sketch-spring', points: pointList(points) });
   addSvg(group, 'line', {
     class: 'sketch-spring',
-    x1: head[0] + normal.x * halfWidth,
-    y1: head[1] + normal.z * halfWidth,
+    x1: head[0] + side * normal.x * halfWidth,
+    y1: head[1] + side * normal.z * halfWidth,
     x2: centre[0],
     y2: centre[1],
   });
@@ -154,7 +154,11 @@ export function drawLoads(group, loading, model, layout, halfWidth) {
   const slopeGiven = condition === 'shear_and_slope' || condition === 'deflection_and_slope';
   const clamped = slopeGiven && v.slope === 0;
   if (clamped) drawClamp(group, head, normal, up, halfWidth);
-  if (condition === 'shear_and_rotational_stiffness') drawSpring(group, head, normal, halfWidth);
+  // The spring goes on the side away from the shear arrow.
+  const springSide = typeof v.shear === 'number' && v.shear < 0 ? -1 : 1;
+  if (condition === 'shear_and_rotational_stiffness') {
+    drawSpring(group, head, normal, halfWidth, springSide);
+  }
 
   const gap = halfWidth + (clamped ? 16 : 3);
   if (typeof v.shear === 'number' && v.shear !== 0 && condition && condition.startsWith('shear')) {

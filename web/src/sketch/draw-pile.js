@@ -39,6 +39,9 @@ export function drawPile(group, model, layout) {
     const sectionGroup = addSvg(group, 'g', {
       class: 'sketch-section',
       'data-path': `sections[${section.index}]`,
+      tabindex: 0,
+      role: 'button',
+      'aria-label': `Section ${section.index + 1}: open its form`,
     });
     addSvg(sectionGroup, 'polygon', {
       points: pointList(sectionOutline(section, layout)),
@@ -57,6 +60,9 @@ export function drawPile(group, model, layout) {
   addSvg(group, 'rect', {
     class: 'sketch-head',
     'data-role': 'head',
+    tabindex: 0,
+    role: 'button',
+    'aria-label': 'Pile head: change the head condition',
     x: headX - headHalf - 4,
     y: headY - 5,
     width: 2 * headHalf + 8,

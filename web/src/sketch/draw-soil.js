@@ -97,6 +97,9 @@ export function drawSoil(group, handles, model, layout) {
     const layerGroup = addSvg(group, 'g', {
       class: 'sketch-layer',
       'data-path': `soil_layers[${layer.index}]`,
+      tabindex: 0,
+      role: 'button',
+      'aria-label': `Soil layer ${layer.index + 1}: open its form`,
     });
     addSvg(layerGroup, 'rect', {
       x: left,
@@ -136,7 +139,16 @@ export function drawSoil(group, handles, model, layout) {
 function drawBoundaryHandles(handles, model, layout) {
   for (let i = 1; i < model.layers.length; i++) {
     const y = layout.depthToY(model.layers[i].top);
-    const handle = addSvg(handles, 'g', { class: 'sketch-boundary', 'data-boundary': i });
+    const depth = model.layers[i].top;
+    const handle = addSvg(handles, 'g', {
+      class: 'sketch-boundary',
+      'data-boundary': i,
+      tabindex: 0,
+      role: 'slider',
+      'aria-orientation': 'vertical',
+      'aria-valuenow': depth,
+      'aria-label': `Boundary between layers ${i} and ${i + 1}, arrow keys move it`,
+    });
     addSvg(handle, 'title', {}, 'Drag to move the boundary between the layers');
     addSvg(handle, 'line', {
       class: 'sketch-boundary-line',

@@ -131,8 +131,20 @@ export function createSketch(container, callbacks = {}) {
         : 'Drawn to scale.';
   }
 
+  /** Selector of the focused sketch element, to focus its replacement after a redraw. */
+  function focusedSelector() {
+    const active = document.activeElement;
+    if (!active || !dom.svg.contains(active)) return null;
+    for (const name of ['data-boundary', 'data-role', 'data-path']) {
+      const value = active.getAttribute(name);
+      if (value !== null) return `[${name}="${value}"]`;
+    }
+    return null;
+  }
+
   function redraw() {
     if (!state.input) return;
+    const focused = focusedSelector();
     if (!state.size.width) measure();
     const { width, height } = state.size;
     dom.svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
@@ -149,6 +161,10 @@ export function createSketch(container, callbacks = {}) {
     if (state.drag) {
       const handle = dom.groups.handles.querySelector(`[data-boundary="${state.drag.index}"]`);
       if (handle) handle.classList.add('dragging');
+    }
+    if (focused) {
+      const replacement = dom.svg.querySelector(focused);
+      if (replacement) replacement.focus({ preventScroll: true });
     }
   }
 
@@ -207,19 +223,48 @@ export function createSketch(container, callbacks = {}) {
     redraw();
   }
 
-  function onClick(event) {
-    if (state.suppressClick) {
-      state.suppressClick = false;
-      return;
-    }
-    const target = event.target.closest && event.target.closest('[data-role="head"], [data-path]');
-    if (!target || !state.input) return;
+  function activate(target) {
     if (target.getAttribute('data-role') === 'head') {
       const load = Array.isArray(state.input.loads) ? state.input.loads[0] : undefined;
       if (load) applyEdits(nextHeadConditionEdits(load, 0, state.model.system));
       return;
     }
     onSelect(target.getAttribute('data-path'));
+  }
+
+  function onClick(event) {
+    if (state.suppressClick) {
+      state.suppressClick = false;
+      return;
+    }
+    const target = event.target.closest && event.target.closest('[data-role="head"], [data-path]');
+    if (target && state.input) activate(target);
+  }
+
+  /** Keyboard use: Enter or Space acts as a click; arrow keys move a focused boundary. */
+  function onKeyDown(event) {
+    if (!state.model) return;
+    const handle = event.target.closest && event.target.closest('[data-boundary]');
+    if (handle && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+      const index = Number(handle.getAttribute('data-boundary'));
+      const layers = state.model.layers;
+      const step = boundaryStep(state.model.system);
+      const move = (event.key === 'ArrowDown' ? 1 : -1) * step * (event.shiftKey ? 10 : 1);
+      const depth = snapBoundaryDepth(
+        layers[index].top + move,
+        layers[index - 1].top,
+        layers[index].bottom,
+        step,
+      );
+      if (depth !== null && depth !== layers[index].top) applyEdits(boundaryEdits(index, depth));
+      event.preventDefault();
+      return;
+    }
+    const target = event.target.closest && event.target.closest('[data-role="head"], [data-path]');
+    if (target && (event.key === 'Enter' || event.key === ' ')) {
+      activate(target);
+      event.preventDefault();
+    }
   }
 
   function onSlider() {
@@ -232,6 +277,7 @@ export function createSketch(container, callbacks = {}) {
   dom.svg.addEventListener('pointerup', onPointerUp);
   dom.svg.addEventListener('pointercancel', onPointerUp);
   dom.svg.addEventListener('click', onClick);
+  dom.svg.addEventListener('keydown', onKeyDown);
   dom.slider.addEventListener('input', onSlider);
   if (typeof ResizeObserver === 'function') {
     new ResizeObserver(() => {
