@@ -7,25 +7,30 @@ import { tickStep } from './layout.js';
 import { formatValue, unitLabel } from './units.js';
 
 const LABEL_LINE_PX = 13;
+/** Rough advance of one label character, px: enough to keep labels clear of the right edge. */
+const LABEL_CHAR_PX = 6.4;
 
 function addLayerLabel(group, layer, system, labelX, topY, bottomY, layout) {
-  const height = bottomY - topY;
-  if (height < 10) return;
-  const { title, strengths } = soilLabel(layer.layer, system);
   const groundY = layout.groundY(labelX);
   // Under a sloping ground the label must stay below the ground line at its own x.
   const visibleTop = Math.max(topY, groundY === null ? topY : groundY);
-  const middle = (Math.max(visibleTop, topY) + bottomY) / 2;
+  if (bottomY - visibleTop < 10) return;
+  const { title, strengths } = soilLabel(layer.layer, system);
+  const heading = `${layer.index + 1} ${title}`;
+  const room = (layout.width - 32 - labelX) / LABEL_CHAR_PX;
   const twoLines = strengths && bottomY - visibleTop >= 2.2 * LABEL_LINE_PX;
+  // A thin layer gets one line; the strengths are left out when they would not fit on it.
+  const oneLineFits = heading.length + 2 + strengths.length <= room;
+  const middle = (visibleTop + bottomY) / 2;
   const text = addSvg(group, 'text', {
     class: 'sketch-layer-label',
     x: labelX,
     y: twoLines ? middle - 2 : middle + 4,
   });
-  addSvg(text, 'tspan', { class: 'sketch-layer-title' }, `${layer.index + 1} ${title}`);
+  addSvg(text, 'tspan', { class: 'sketch-layer-title' }, heading);
   if (!strengths) return;
   if (twoLines) addSvg(text, 'tspan', { x: labelX, dy: LABEL_LINE_PX }, strengths);
-  else addSvg(text, 'tspan', {}, `  ${strengths}`);
+  else if (oneLineFits) addSvg(text, 'tspan', {}, `  ${strengths}`);
 }
 
 function addAir(group, layout) {
