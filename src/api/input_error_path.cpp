@@ -55,8 +55,22 @@ constexpr FixedErrorPath kFixedErrorPaths[] = {
     {11, "batter_and_slope.ground_slope_angle"}, {55, "options.pile_increments"},
     {56, "options.pile_increments"},             {65, "options.convergence_tolerance"},
     {66, "options.convergence_tolerance"},       {67, "options.convergence_tolerance"},
-    {68, "options.convergence_tolerance"},       {70, "options.number_of_cycles"},
+    {68, "options.convergence_tolerance"},       {28, "options.number_of_cycles"},
+    {70, "options.number_of_cycles"},
 };
+
+// Input error 18: the lowermost layer ends above the pile tip.
+constexpr std::int32_t kSoilAbovePileTip = 18;
+
+// The bottom of the last soil layer the file holds, or the layer list when it holds none.
+std::string Lowest_Layer_Bottom(const std::vector<std::string>& line_paths) {
+  constexpr std::string_view kLayers = "soil_layers[";
+  for (auto it = line_paths.rbegin(); it != line_paths.rend(); ++it) {
+    if (it->rfind(kLayers, 0) != 0) continue;
+    return it->substr(0, it->find(']') + 1) + ".bottom";
+  }
+  return "soil_layers";
+}
 
 // The number N of the first "layer N", "Layer no. = N" or "Layer = N" in the text; 0 when none.
 int Layer_Named_In(std::string_view text) {
@@ -122,6 +136,7 @@ std::string Input_Error_Path(const AnalysisResult& result, const std::string& in
   for (const FixedErrorPath& f : kFixedErrorPaths) {
     if (f.number == number) return std::string(f.path);
   }
+  if (number == kSoilAbovePileTip) return Lowest_Layer_Bottom(line_paths);
   const int line = Line_Where_Reading_Stops(inp_text, result.status);
   if (line >= 1 && static_cast<std::size_t>(line) <= line_paths.size()) {
     return Record_Value_Path(line_paths[line - 1], number);
