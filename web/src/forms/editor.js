@@ -190,11 +190,14 @@ export function createEditor(container, schema, hooks = {}) {
   function arrayOp(path, operation, focusAfter) {
     const tokens = parsePath(path);
     let list = getAt(input, tokens);
-    if (!Array.isArray(list)) {
+    const wasAbsent = !Array.isArray(list);
+    if (wasAbsent) {
       setAt(input, schema, tokens, []);
       list = getAt(input, tokens);
     }
     operation(list);
+    // An optional list that was absent stays absent when nothing was added to it.
+    if (wasAbsent && list.length === 0) setAt(input, schema, tokens, undefined);
     render();
     refreshErrors(path);
     if (focusAfter) focusControl(focusAfter, false);

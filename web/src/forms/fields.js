@@ -29,7 +29,11 @@ export function textOfValue(value) {
 // head condition given by its integer code) so that it is shown as it is.
 function selectOptions(node, value) {
   const names = node.enum || node['x-names'] || [];
-  const options = names.map((name) => ({ value: JSON.stringify(name), label: String(name) }));
+  const labels = node['x-labels'] || {};
+  const options = names.map((name) => ({
+    value: JSON.stringify(name),
+    label: labels[name] ?? String(name),
+  }));
   if (value !== undefined && !names.includes(value)) {
     options.push({ value: JSON.stringify(value), label: `code ${value}` });
   }

@@ -119,6 +119,25 @@ const stashes = new WeakMap();
  */
 export function normalize(obj, node, ancestors, root, deep) {
   if (!obj || typeof obj !== 'object' || !node?.properties) return;
+  // A key that comes back (an elastic shape) can bring back the keys that depend on it.
+  for (let pass = 0; pass < 4 && reshapeOnce(obj, node, ancestors, root); pass += 1);
+  if (!deep) return;
+  for (const [key, value] of Object.entries(obj)) {
+    const prop = node.properties[key];
+    if (!prop || value === null || typeof value !== 'object') continue;
+    const inner = [...ancestors, obj];
+    if (Array.isArray(value)) {
+      if (typeOf(prop.items) === 'object') {
+        for (const item of value) normalize(item, prop.items, inner, root, true);
+      }
+    } else {
+      normalize(value, prop, inner, root, true);
+    }
+  }
+}
+
+// One pass of normalize over the object's own keys; true when it changed the object.
+function reshapeOnce(obj, node, ancestors, root) {
   if (!stashes.has(obj)) stashes.set(obj, {});
   const stash = stashes.get(obj);
   const result = {};
@@ -143,19 +162,7 @@ export function normalize(obj, node, ancestors, root, deep) {
     for (const key of Object.keys(obj)) delete obj[key];
     Object.assign(obj, result);
   }
-  if (!deep) return;
-  for (const [key, value] of Object.entries(obj)) {
-    const prop = node.properties[key];
-    if (!prop || value === null || typeof value !== 'object') continue;
-    const inner = [...ancestors, obj];
-    if (Array.isArray(value)) {
-      if (typeOf(prop.items) === 'object') {
-        for (const item of value) normalize(item, prop.items, inner, root, true);
-      }
-    } else {
-      normalize(value, prop, inner, root, true);
-    }
-  }
+  return changed;
 }
 
 /**

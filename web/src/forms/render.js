@@ -80,7 +80,9 @@ function fixedList(node, value, path, ctx) {
 /** The caption of a card: its number, its type or name and where it lies. */
 export function cardTitle(node, item, index, units) {
   const parts = [`${node.title || 'Entry'} ${index + 1}`];
-  if (item?.type) parts.push(String(item.type).replace(/_/g, ' '));
+  if (item?.type) {
+    parts.push(node.properties.type?.['x-labels']?.[item.type] ?? String(item.type).replace(/_/g, ' '));
+  }
   if (item?.name) parts.push(item.name);
   if (item?.load_type !== undefined) {
     parts.push(node.properties.load_type['x-names']?.[item.load_type - 1] ?? `type ${item.load_type}`);
@@ -255,9 +257,11 @@ export function renderObject(node, obj, path, ctx, ancestors, only = () => true)
     }
     const element = renderProperty(prop, holder[key], keyPath, key, ctx, inner);
     if (kindOf(prop) === 'scalar') {
-      if (!fields) {
+      // Values at the top and bottom of a layer or an elastic section go side by side.
+      const paired = /_(top|bottom)$/.test(key);
+      if (!fields || fields.classList.contains('pairs') !== paired) {
         fields = document.createElement('div');
-        fields.className = 'fields';
+        fields.className = paired ? 'fields pairs' : 'fields';
         box.append(fields);
       }
       fields.append(element);

@@ -21,6 +21,7 @@ const HINT_KEYWORDS = [
   'x-panes',
   'x-unit-labels',
   'x-names',
+  'x-labels',
 ];
 
 /**

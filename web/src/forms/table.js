@@ -26,12 +26,11 @@ export function newRow(node, rows, after, ancestors, root) {
   return defaultFor(node.items, ancestors, root);
 }
 
-// Splits pasted text into rows of cells: tab-separated when there is a tab, else comma-separated.
+// Splits pasted text into rows of cells: a line with a tab is tab-separated, else comma-separated.
 export function parseGrid(text) {
   const lines = text.replace(/\r\n?/g, '\n').split('\n');
   while (lines.length && lines[lines.length - 1].trim() === '') lines.pop();
-  const separator = text.includes('\t') ? '\t' : ',';
-  return lines.map((line) => line.split(separator).map((cell) => cell.trim()));
+  return lines.map((line) => line.split(line.includes('\t') ? '\t' : ',').map((c) => c.trim()));
 }
 
 function cellValue(column, text) {
