@@ -66,3 +66,23 @@ export function deflectedPoints(shape, layout, magnification) {
   }
   return points;
 }
+
+/** Drawn deflections beyond these fractions of the drawing width call for a new automatic scale. */
+const REFIT_ABOVE = 0.45;
+const REFIT_BELOW = 0.015;
+
+/**
+ * Whether an automatic magnification kept from earlier results no longer suits new ones: the
+ * largest deflection would leave the drawing or shrink to a few pixels. Between those limits the
+ * scale stays put, so that an edit shows as a larger or smaller deflected shape.
+ * @param {number} maxAbs largest deflection, sketch length units
+ * @param {number} scale px per sketch length unit
+ * @param {number} magnification current magnification
+ * @param {number} drawingWidth px
+ * @returns {boolean}
+ */
+export function magnificationNeedsRefit(maxAbs, scale, magnification, drawingWidth) {
+  if (!(maxAbs > 0)) return false;
+  const drawn = maxAbs * scale * magnification;
+  return drawn > REFIT_ABOVE * drawingWidth || drawn < REFIT_BELOW * drawingWidth;
+}

@@ -52,7 +52,9 @@ export function drawPile(group, model, layout) {
     const half = (widest * layout.scale * layout.widthFactor) / 2;
     const [x, y] = layout.point(middle, -half - 8);
     const labelAt = { class: 'sketch-section-label', x, y: y + 4 };
-    addSvg(sectionGroup, 'text', labelAt, String(section.index + 1));
+    // The number stays outside the section's group, so that the group's box (where a click on
+    // it lands) is the section itself.
+    addSvg(group, 'text', labelAt, String(section.index + 1));
   }
   const first = model.sections[0];
   const headHalf = first ? (first.widthTop * layout.scale * layout.widthFactor) / 2 : 6;

@@ -9,7 +9,12 @@ import { computeLayout } from './layout.js';
 import { drawSoil } from './draw-soil.js';
 import { drawPile } from './draw-pile.js';
 import { drawLoads, headLoading } from './draw-loads.js';
-import { autoDeflectionScale, deflectedPoints, firstCaseShape } from './deflection.js';
+import {
+  autoDeflectionScale,
+  deflectedPoints,
+  firstCaseShape,
+  magnificationNeedsRefit,
+} from './deflection.js';
 import { boundaryEdits, snapBoundaryDepth } from './boundary.js';
 import { nextHeadConditionEdits } from './head.js';
 import { addSvg, pointList, svgElement } from './svg.js';
@@ -24,7 +29,7 @@ const CLICK_TOLERANCE_PX = 3;
 
 function buildDom(container) {
   const root = document.createElement('div');
-  root.className = 'sketch';
+  root.className = 'sketch-root';
   const svg = svgElement('svg', { class: 'sketch-svg', role: 'img', 'aria-label': 'Model sketch' });
   const groups = {};
   for (const name of ['soil', 'pile', 'deflection', 'loads', 'handles']) {
@@ -90,6 +95,7 @@ export function createSketch(container, callbacks = {}) {
     layout: null,
     magnification: null,
     magnificationSystem: null,
+    magnificationChosen: false,
     size: { width: 0, height: 0 },
     drag: null,
     suppressClick: false,
@@ -106,8 +112,14 @@ export function createSketch(container, callbacks = {}) {
   function drawDeflection(shape) {
     const group = dom.groups.deflection;
     if (!shape) return;
-    if (state.magnification === null || state.magnificationSystem !== state.model.system) {
-      state.magnification = autoDeflectionScale(shape.maxAbs, state.layout.scale, state.size.width);
+    const { scale } = state.layout;
+    const outgrown =
+      !state.magnificationChosen &&
+      state.magnification !== null &&
+      magnificationNeedsRefit(shape.maxAbs, scale, state.magnification, state.size.width);
+    const newSystem = state.magnificationSystem !== state.model.system;
+    if (state.magnification === null || newSystem || outgrown) {
+      state.magnification = autoDeflectionScale(shape.maxAbs, scale, state.size.width);
       state.magnificationSystem = state.model.system;
     }
     addSvg(group, 'polyline', {
@@ -269,6 +281,7 @@ export function createSketch(container, callbacks = {}) {
 
   function onSlider() {
     state.magnification = Number((10 ** Number(dom.slider.value)).toPrecision(2));
+    state.magnificationChosen = true;
     redraw();
   }
 
@@ -304,6 +317,7 @@ export function createSketch(container, callbacks = {}) {
      */
     setDeflectionScale(factor) {
       state.magnification = factor > 0 ? factor : null;
+      state.magnificationChosen = factor > 0;
       redraw();
     },
   };

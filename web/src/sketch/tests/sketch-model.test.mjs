@@ -7,7 +7,7 @@ import { buildModel, sectionWidths } from '../model.js';
 import { soilLabel, soilTypeName } from '../soils.js';
 import { nextHeadConditionEdits } from '../head.js';
 import { boundaryEdits, snapBoundaryDepth } from '../boundary.js';
-import { autoDeflectionScale, firstCaseShape } from '../deflection.js';
+import { autoDeflectionScale, firstCaseShape, magnificationNeedsRefit } from '../deflection.js';
 import { computeLayout } from '../layout.js';
 import { formatValue } from '../units.js';
 
@@ -157,6 +157,20 @@ test('deflections of a USCS run are converted from inches to feet', () => {
   assert.equal(firstCaseShape({ load_cases: [] }, 'SI'), null);
   // 0.1 ft at 10 px/ft on a 400 px drawing: 60 px wanted, x60 rounds down to x50.
   assert.equal(autoDeflectionScale(0.1, 10, 400), 50);
+});
+
+test('a kept magnification is refitted only when the shape leaves the drawing or vanishes', () => {
+  const cases = [
+    // largest deflection, px per unit, magnification, drawing width, refit
+    [0.1, 10, 50, 400, false], // 50 px drawn
+    [0.1, 10, 150, 400, false], // 150 px, under 45 % of 400
+    [0.1, 10, 200, 400, true], // 200 px: beyond 180
+    [0.1, 10, 5, 400, true], // 5 px: under 6
+    [0, 10, 50, 400, false], // no deflection: nothing to fit
+  ];
+  for (const [maxAbs, scale, magnification, width, refit] of cases) {
+    assert.equal(magnificationNeedsRefit(maxAbs, scale, magnification, width), refit);
+  }
 });
 
 test('a positive batter leans the head toward positive shear', () => {
