@@ -16,8 +16,10 @@ function overlaps(box, drawn) {
 }
 
 /** Draws a label unless it would cover an earlier one. */
-function drawLabel(ctx, text, x, y, color, fontPx, drawn, bbox) {
+function drawLabel(ctx, text, x, y, color, fontPx, drawn, bbox, leftOfX = null) {
   const w = ctx.measureText(text).width;
+  // A label of a point near the right edge goes to the left of its point.
+  if (leftOfX !== null && x + w > bbox.left + bbox.width - 2) x = leftOfX - w;
   // Keep the label inside the plotting area: shift it rather than lose it at an edge.
   const left = Math.max(bbox.left + 2, Math.min(x, bbox.left + bbox.width - w - 2));
   const baseline = Math.max(bbox.top + fontPx + 2, Math.min(y, bbox.top + bbox.height - 3));
@@ -80,7 +82,9 @@ export function drawAnnotations(u, annotations, scale) {
     ctx.arc(cx, cy, 4.5 * px, 0, 2 * Math.PI);
     ctx.fill();
     ctx.stroke();
-    if (point.label) drawLabel(ctx, point.label, cx + 7 * px, cy + 4 * px, point.color, fontPx, drawn, bbox);
+    if (point.label) {
+      drawLabel(ctx, point.label, cx + 7 * px, cy + 4 * px, point.color, fontPx, drawn, bbox, cx - 7 * px);
+    }
   }
   ctx.restore();
 }

@@ -127,7 +127,7 @@ export function createChart(parent, spec) {
     /** @returns {string} CSV of the chart's data, one column per series */
     toCsv() {
       if (!u) return '';
-      const header = [currentSpec.xLabel, ...currentSpec.series.map((s) => s.label)];
+      const header = [currentSpec.xLabel, ...currentSpec.series.map((s) => `${s.label}: ${currentSpec.yLabel}`)];
       const rows = u.data[0].map((x, i) => [x, ...u.data.slice(1).map((column) => column[i])]);
       return toCsv(header, rows);
     },
@@ -146,6 +146,8 @@ export function createChart(parent, spec) {
     if (act === 'csv') download(new Blob([chart.toCsv()], { type: 'text/csv' }), `${chart.fileName}.csv`);
   });
   installPan(body, () => u);
+  // Browser tests reach a chart (its scales, its data) through its card.
+  card.kavroChart = chart;
   // Follow the card's width (window resize, a group shown after being hidden).
   new ResizeObserver((entries) => {
     const w = Math.floor(entries[0].contentRect.width);

@@ -85,11 +85,26 @@ export function createReportPane(container, { onWarningClick } = {}) {
     current = (i + matches.length) % matches.length;
     const mark = matches[current];
     mark.classList.add('kr-current');
-    pre.scrollTop = mark.offsetTop - pre.offsetTop - pre.clientHeight / 3;
+    pre.scrollTop = mark.offsetTop - pre.clientHeight / 3; // the pane is positioned: offsets are its own
     count.textContent = `${current + 1} of ${matches.length}`;
   }
 
+  // The report is laid out only while the pane is on screen: a long text redrawn on every
+  // live re-run would cost layout time for nothing while the user looks at the charts.
+  let onScreen = false;
+  let drawnText = null;
+  function render() {
+    if (drawnText === text) return;
+    drawnText = text;
+    highlight(input.value);
+  }
+  new IntersectionObserver((entries) => {
+    onScreen = entries.some((entry) => entry.isIntersecting);
+    if (onScreen) render();
+  }).observe(container);
+
   function search(term) {
+    render();
     input.value = term;
     const n = highlight(term);
     if (n > 0) goTo(0);
@@ -111,6 +126,7 @@ export function createReportPane(container, { onWarningClick } = {}) {
     const warning = warnings[Number(button.dataset.warning)];
     const key = warningKeyLine(warning);
     if (key && search(key) === 0) search(`${warning.number}`);
+    pre.scrollIntoView({ block: 'nearest' });
     onWarningClick?.(warning.path ?? null);
   });
 
@@ -134,7 +150,7 @@ export function createReportPane(container, { onWarningClick } = {}) {
     } else {
       note.textContent = 'No report text for this run.';
     }
-    highlight(input.value);
+    if (onScreen) render();
   }
 
   return { update, search };

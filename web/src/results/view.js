@@ -148,10 +148,10 @@ export function createResultsView(container, { onWarningClick } = {}) {
     /** @returns {Promise<Blob>} a zip of every chart (PNG at 2x and CSV) and every table (CSV) */
     async exportZip() {
       const files = [];
-      for (const { group, chart } of visibleCharts()) {
+      for (const { chart } of visibleCharts()) {
         const png = await chart.toPng();
-        files.push({ name: `figures/${group}-${chart.fileName}.png`, data: new Uint8Array(await png.arrayBuffer()) });
-        files.push({ name: `tables/${group}-${chart.fileName}.csv`, data: chart.toCsv() });
+        files.push({ name: `figures/${chart.fileName}.png`, data: new Uint8Array(await png.arrayBuffer()) });
+        files.push({ name: `tables/${chart.fileName}.csv`, data: chart.toCsv() });
       }
       for (const table of [summary, lrfd]) {
         const csv = table.toCsv();
