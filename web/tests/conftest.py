@@ -6,6 +6,7 @@ in build-web/test-screenshots/ as an artefact for a person to look at.
 """
 
 import json
+import os
 import re
 import shutil
 import subprocess
@@ -19,7 +20,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
 REPO = Path(__file__).resolve().parents[2]
-APP_INDEX = REPO / "build-web" / "app" / "index.html"
+# KAVRO_WEB_APP names another built app folder to test.
+APP_INDEX = Path(os.environ.get("KAVRO_WEB_APP", REPO / "build-web" / "app")) / "index.html"
 KAVRO = REPO / "build" / "kavro"
 EXAMPLES = sorted((REPO / "examples").glob("*.inp"))
 SCREENSHOT_DIR = REPO / "build-web" / "test-screenshots"

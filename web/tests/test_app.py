@@ -17,40 +17,56 @@ LONG_TASK_LIMIT_MS = 50
 RELATIVE_TOLERANCE = 1e-6
 
 
-def assert_same_results(app, native, where="results"):
-    """Numbers within 1e-6 relative, with an absolute floor of 1e-6 times the largest magnitude
-    of their array (round-off zeros such as the head moment of a free head differ between the
-    C math libraries of the two builds); integers, booleans and texts exactly."""
+# A scalar that is one value of a profile (the head values) or a difference of nearly equal values
+# of it carries the round-off of that profile: its floor is that of the profile's array (the slope
+# at a fixed head is a round-off zero).
+SCALE_OF_SCALAR = {"last_deflection_change": "deflection", "top_deflection": "deflection",
+                   "top_rotation": "slope", "top_shear": "shear"}
+
+
+def differences(app, native, where="results", floor=0.0):
+    """Where app results differ from native ones: numbers beyond 1e-6 relative, with an absolute
+    floor of 1e-6 times the largest magnitude of their array (round-off zeros such as the head
+    moment of a free head differ between the C math libraries of the two builds); integers,
+    booleans, texts and nulls (non-finite values) beyond equality."""
     if isinstance(native, dict):
-        assert isinstance(app, dict), where
+        if not isinstance(app, dict):
+            return [f"{where}: {app!r}"]
+        found = []
         for key, value in native.items():
-            assert key in app, f"{where}.{key} missing"
-            assert_same_results(app[key], value, f"{where}.{key}")
-    elif isinstance(native, list):
-        assert isinstance(app, list) and len(app) == len(native), f"{where}: length"
-        numbers = [abs(x) for x in native if isinstance(x, float)]
-        floor = RELATIVE_TOLERANCE * max(numbers, default=0.0)
-        for index, (mine, theirs) in enumerate(zip(app, native)):
-            if isinstance(theirs, float):
-                assert_close(mine, theirs, floor, f"{where}[{index}]")
-            else:
-                assert_same_results(mine, theirs, f"{where}[{index}]")
-    elif isinstance(native, float):
-        assert_close(app, native, 0.0, where)
-    else:
-        assert app == native and type(app) is type(native), f"{where}: {app!r} != {native!r}"
+            if key not in app:
+                found.append(f"{where}.{key}: missing")
+                continue
+            scale = native.get(SCALE_OF_SCALAR.get(key), [])
+            found += differences(app[key], value, f"{where}.{key}", largest(scale))
+        return found
+    if isinstance(native, list):
+        if not isinstance(app, list) or len(app) != len(native):
+            return [f"{where}: length {len(app) if isinstance(app, list) else app!r}"]
+        floor = largest(native)
+        return [difference for index, (mine, theirs) in enumerate(zip(app, native))
+                for difference in differences(mine, theirs, f"{where}[{index}]", floor)]
+    if isinstance(native, float):
+        numeric = isinstance(app, (int, float)) and not isinstance(app, bool)
+        allowed = max(RELATIVE_TOLERANCE * abs(native), floor)
+        if numeric and math.isclose(app, native, rel_tol=0, abs_tol=allowed):
+            return []
+        return [f"{where}: {app!r} != {native!r}"]
+    if app == native and type(app) is type(native):
+        return []
+    return [f"{where}: {app!r} != {native!r}"]
 
 
-def assert_close(mine, theirs, floor, where):
-    assert isinstance(mine, (int, float)) and not isinstance(mine, bool), f"{where}: {mine!r}"
-    allowed = max(RELATIVE_TOLERANCE * abs(theirs), floor)
-    assert math.isclose(mine, theirs, rel_tol=0, abs_tol=allowed), f"{where}: {mine} != {theirs}"
+def largest(values):
+    magnitudes = [abs(x) for x in values if isinstance(x, float)]
+    return RELATIVE_TOLERANCE * max(magnitudes, default=0.0)
 
 
 @pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
 def test_opened_example_matches_native_run(app, example, tmp_path):
     open_file(app, example)
-    assert_same_results(app_results(app), native_results(example, tmp_path))
+    found = differences(app_results(app), native_results(example, tmp_path))
+    assert found == [], f"{len(found)} differences, the first: {found[:10]}"
 
 
 def top_deflection(driver):
@@ -80,46 +96,54 @@ def wait_for_error_at(driver, path):
     return wait_until(lambda: field_error_text(driver, path), 10, f"an error shown at {path}")
 
 
+def type_into(driver, path, text):
+    """Types a text into the field at path as one edit (the value the user leaves there)."""
+    driver.execute_script(
+        "arguments[0].value = arguments[1];"
+        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
+        "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));",
+        field(driver, path), text)
+
+
 def test_out_of_range_value_is_shown_at_its_field(app):
     open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
     shown = app_results(app)
-    field_element = field(app, "options.pile_increments")
-    app.execute_script(
-        "arguments[0].value = '5';"
-        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
-        "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));", field_element)
+    type_into(app, "options.pile_increments", "5")
     assert wait_for_error_at(app, "options.pile_increments")
     wait_until(lambda: app_state(app) == "invalid", 5, "state 'invalid'")
     assert banner_shows_out_of_date(app)
     assert app_results(app) == shown  # the last good results stay
 
 
-def test_missing_layers_are_named(app):
+def test_missing_layer_value_is_shown_at_its_field(app):
+    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
+    type_into(app, "soil_layers[0].cohesion_top", "")
+    assert wait_for_error_at(app, "soil_layers[0].cohesion_top")
+    wait_until(lambda: app_state(app) == "invalid", 5, "state 'invalid'")
+    assert banner_shows_out_of_date(app)
+
+
+def test_missing_layers_are_listed_with_their_error_number(app):
+    # With no layer there is no soil under the pile tip: input error 18 of the engine.
     open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
     document = app_input(app)
     document["soil_layers"] = []
     set_app_input(app, document)
-    assert wait_for_error_at(app, "soil_layers")
     wait_until(lambda: app_state(app) == "invalid", 10, "state 'invalid'")
+    assert "Input error 18:" in app.find_element(By.ID, "error-list").text
     assert banner_shows_out_of_date(app)
 
 
 def test_engine_input_error_is_shown_at_its_field_with_its_number(app):
-    # A soil profile that ends above the pile tip passes every type and range check; only the
-    # engine, which knows the pile length, refuses it (input error 18).
+    # A convergence tolerance of 0 is a number like any other to the form; the engine refuses a
+    # tolerance below 1e-10 in: input error 65.
     open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
-    edit = "soil_layers[1].bottom"
-    element = field(app, edit)
-    app.execute_script(
-        "arguments[0].value = '40';"
-        "arguments[0].dispatchEvent(new Event('input', {bubbles: true}));"
-        "arguments[0].dispatchEvent(new Event('change', {bubbles: true}));", element)
-    text = wait_for_error_at(app, edit)
-    assert "18" in text, text
+    type_into(app, "options.convergence_tolerance", "0")
+    text = wait_for_error_at(app, "options.convergence_tolerance")
+    assert "Input error 65:" in text, text
     wait_until(lambda: app_state(app) == "invalid", 10, "state 'invalid'")
     assert banner_shows_out_of_date(app)
-    assert any(error.get("number") == 18 for error in
-               app.execute_script("return window.kavroApp.errors"))
+    assert [error["number"] for error in app.execute_script("return window.kavroApp.errors")] == [65]
 
 
 @pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
