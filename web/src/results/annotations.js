@@ -15,21 +15,31 @@ function overlaps(box, drawn) {
   );
 }
 
-/** Draws a label unless it would cover an earlier one. */
+/**
+ * Draws a label beside its anchor; when it would cover an earlier label it moves by whole rows
+ * (up near the bottom edge, down elsewhere), and is left out after a few tries.
+ */
 function drawLabel(ctx, text, x, y, color, fontPx, drawn, bbox, leftOfX = null) {
   const w = ctx.measureText(text).width;
   // A label of a point near the right edge goes to the left of its point.
   if (leftOfX !== null && x + w > bbox.left + bbox.width - 2) x = leftOfX - w;
   // Keep the label inside the plotting area: shift it rather than lose it at an edge.
   const left = Math.max(bbox.left + 2, Math.min(x, bbox.left + bbox.width - w - 2));
-  const baseline = Math.max(bbox.top + fontPx + 2, Math.min(y, bbox.top + bbox.height - 3));
-  const box = { x: left, y: baseline - fontPx, w, h: fontPx * 1.25 };
-  if (overlaps(box, drawn)) return;
-  drawn.push(box);
-  ctx.fillStyle = 'rgba(255,255,255,0.8)';
-  ctx.fillRect(box.x - 2, box.y, box.w + 4, box.h);
-  ctx.fillStyle = color;
-  ctx.fillText(text, box.x, baseline);
+  const top = bbox.top + fontPx + 2;
+  const bottom = bbox.top + bbox.height - 3;
+  const row = fontPx * 1.3;
+  const step = y > bbox.top + bbox.height / 2 ? -row : row;
+  for (let attempt = 0; attempt < 5; attempt++) {
+    const baseline = Math.max(top, Math.min(y + attempt * step, bottom));
+    const box = { x: left, y: baseline - fontPx, w, h: fontPx * 1.25 };
+    if (overlaps(box, drawn)) continue;
+    drawn.push(box);
+    ctx.fillStyle = 'rgba(255,255,255,0.8)';
+    ctx.fillRect(box.x - 2, box.y, box.w + 4, box.h);
+    ctx.fillStyle = color;
+    ctx.fillText(text, box.x, baseline);
+    return;
+  }
 }
 
 /**
