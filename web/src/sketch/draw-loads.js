@@ -99,7 +99,7 @@ function drawMomentArc(group, head, moment) {
     ]),
     transform: `rotate(${tipDirection * 10} ${to[0]} ${to[1]})`,
   });
-  const labelAt = { class: 'sketch-load-symbol', x: head[0] - 4, y: head[1] - radius - 8 };
+  const labelAt = { class: 'sketch-load-symbol', x: head[0] - radius - 12, y: head[1] - radius };
   addSvg(group, 'text', labelAt, 'M');
 }
 
@@ -178,14 +178,17 @@ export function drawLoads(group, loading, model, layout, halfWidth) {
       height: 8,
       transform: `rotate(${(model.batter * 180) / Math.PI} ${ghost[0]} ${ghost[1]})`,
     });
-    const from = offset(offset(head, up, 14), normal, shift * (halfWidth + 2));
+    // The arrow of the imposed deflection runs just below the head, clear of a moment arc.
+    const from = offset(offset(head, up, -16), normal, shift * (halfWidth + 2));
     addArrow(group, from, offset(from, normal, shift * 16), 'sketch-load');
-    const labelAt = { class: 'sketch-load-symbol', x: from[0] + shift * 20, y: from[1] - 4 };
+    const labelAt = { class: 'sketch-load-symbol', x: from[0] + shift * 20, y: from[1] + 4 };
     addSvg(group, 'text', labelAt, 'y');
   }
   if (typeof v.axial_thrust === 'number' && v.axial_thrust !== 0) {
-    const near = offset(head, up, 12);
-    const far = offset(head, up, 12 + ARROW_PX * 0.8);
+    // With a moment arc over the head the thrust arrow starts above the arc.
+    const start = typeof v.moment === 'number' && v.moment !== 0 ? 30 : 12;
+    const near = offset(head, up, start);
+    const far = offset(head, up, start + ARROW_PX * 0.7);
     // Compression (positive) pushes down on the head; tension pulls it up.
     if (v.axial_thrust > 0) addArrow(group, far, near, 'sketch-load');
     else addArrow(group, near, far, 'sketch-load');

@@ -111,7 +111,10 @@ export function createSketch(container, callbacks = {}) {
 
   function drawDeflection(shape) {
     const group = dom.groups.deflection;
-    if (!shape) return;
+    if (!shape) {
+      delete dom.svg.dataset.deflectionScale;
+      return;
+    }
     const { scale } = state.layout;
     const outgrown =
       !state.magnificationChosen &&
@@ -122,6 +125,7 @@ export function createSketch(container, callbacks = {}) {
       state.magnification = autoDeflectionScale(shape.maxAbs, scale, state.size.width);
       state.magnificationSystem = state.model.system;
     }
+    dom.svg.dataset.deflectionScale = String(state.magnification);
     addSvg(group, 'polyline', {
       class: 'sketch-deflected',
       'data-role': 'deflected',
