@@ -14,6 +14,7 @@ import { observeLongTasks, markEdit, markRedraw } from './timing.js';
 import { warningsWithPaths } from './warning-paths.js';
 import {
   engineFieldErrors,
+  errorLine,
   renderErrorList,
   renderWarnings,
   runErrorEntry,
@@ -126,21 +127,27 @@ function setStale(stale) {
   view.setStale(stale);
 }
 
-async function analyse(input, edit) {
+/**
+ * Runs the input in the worker and shows the outcome. `edit` is the number of the edit that asked
+ * for the run (its redraw is marked), or null for a re-run that only fetches the texts.
+ * @returns {Promise<object|null>} the texts of the run when it was shown with them
+ */
+async function analyse(input, edit, { texts = textsWanted() } = {}) {
   setState('running');
   let reply;
   try {
-    reply = await runner.run(JSON.stringify(input), { texts: true });
+    reply = await runner.run(JSON.stringify(input), { texts });
   } catch (error) {
-    if (edit !== app.editCount) return;
+    if (edit !== null && edit !== app.editCount) return null;
     app.runCount++;
     showInputErrors([{ path: '', text: `The analysis failed: ${error.message}`, source: 'app' }]);
     setState('error');
-    return;
+    return null;
   }
-  if (reply === SUPERSEDED) return;
+  if (reply === SUPERSEDED) return null;
   await show(input, reply, edit);
   app.runCount++;
+  return app.texts;
 }
 
 async function show(input, { results, ms }, edit) {
@@ -158,24 +165,54 @@ async function show(input, { results, ms }, edit) {
     app.errors = [runErrorEntry(status)];
     renderErrorList(byId('error-list'), app.errors, (path) => editor.focusPath(path));
     setStale(true);
-    setStatus(app.errors[0].text.split(':')[0]);
+    setStatus(errorLine(app.errors[0]).split(':')[0]);
     setState('error');
     return;
   }
   showInputErrors([]);
-  const texts = results.texts ?? null;
   app.results = results;
-  app.texts = texts;
+  app.texts = results.texts ?? null;
   app.warnings = warningsWithPaths(results.warnings ?? [], input);
-  view.update(results, texts ?? {});
+  // The view gets the warnings with the fields they concern; the results keep the engine's form.
+  view.update({ ...results, warnings: app.warnings }, app.texts ?? undefined);
   sketch.update(input, results);
   renderWarnings(byId('warnings'), app.warnings, (path) => editor.focusPath(path));
   // Let the charts finish the drawing they batch into a microtask before the redraw mark.
   await Promise.resolve();
-  const editToRedrawMs = markRedraw(edit);
+  const editToRedrawMs = edit === null ? app.lastTimings.editToRedrawMs : markRedraw(edit);
   app.lastTimings = { editToRedrawMs, runMs: ms };
   setStatus(`Analysed in ${ms.toFixed(0)} ms`);
   setState('ready');
+}
+
+// The report, plot file and run messages texts make a run slower (the report of 10 load cases at
+// 500 increments is over a megabyte), so live runs ask for them only while the report is on
+// screen; a download or the report coming into view fetches them for the current input.
+let reportInView = true;
+function watchReport() {
+  const report = byId('results').querySelector('[data-group="report"]');
+  if (!report || typeof IntersectionObserver !== 'function') return;
+  new IntersectionObserver(
+    (entries) => {
+      reportInView = entries.some((entry) => entry.isIntersecting);
+      if (reportInView && app.results && !app.texts && document.body.dataset.state === 'ready') {
+        fetchTexts();
+      }
+    },
+    { rootMargin: '300px' },
+  ).observe(report);
+  reportInView = false;
+}
+
+function textsWanted() {
+  return reportInView;
+}
+
+/** The texts of the current input's run, re-running it when the last run came without them. */
+async function fetchTexts() {
+  if (app.texts) return app.texts;
+  if (app.errors.length > 0 || editor.validate().length > 0) return null;
+  return analyse(editor.getInput(), null, { texts: true });
 }
 
 function statusAsInputError(status) {
@@ -246,7 +283,7 @@ setupFiles({
   getInput: () => editor.getInput(),
   getName: () => app.name,
   getResults: () => app.results,
-  getTexts: async () => app.texts,
+  getTexts: fetchTexts,
   exportZip: () => view.exportZip(),
   showError: (message, detail) => {
     const number = detail?.number ? { number: detail.number, code: detail.code } : {};
@@ -256,6 +293,7 @@ setupFiles({
   },
 });
 wireToolbar();
+watchReport();
 
 window.kavroApp = {
   getInput: () => editor.getInput(),

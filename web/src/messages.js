@@ -2,14 +2,15 @@
 // linking to the field it names.
 
 /**
- * Field errors of the engine's input errors, in the form the editor shows under a field.
+ * Field errors of the engine's input errors, in the form the editor shows under a field (the
+ * editor puts "Input error N:" before the text).
  * @param {{path: string, number: number, code: string, text: string}[]} inputErrors
  * @returns {{path: string, text: string, number: number, code: string, source: string}[]}
  */
 export function engineFieldErrors(inputErrors) {
   return inputErrors.map((error) => ({
     path: error.path ?? '',
-    text: `Input error ${error.number}: ${oneLine(error.text)}`,
+    text: messageText(error.text),
     number: error.number,
     code: error.code,
     source: 'engine',
@@ -29,25 +30,40 @@ export function schemaFieldErrors(schemaErrors) {
  * @param {{outcome: string, error_number: number, error_code: string, error_text: string}} status
  */
 export function runErrorEntry(status) {
-  const kind = status.outcome === 'runtime_error' ? 'Runtime error' : 'Error';
-  const number = status.error_number ? ` ${status.error_number}` : '';
-  const code = status.error_code ? ` (${status.error_code})` : '';
   return {
     path: '',
-    text: `${kind}${number}${code}: ${oneLine(status.error_text) || 'the analysis stopped'}`,
+    text: messageText(status.error_text) || 'the analysis stopped',
     number: status.error_number,
     code: status.error_code,
     source: 'engine',
+    kind: status.outcome === 'runtime_error' ? 'runtime' : 'fatal',
   };
 }
 
-/** Joins the lines of a message block (Problem, Solution) into one line. */
-function oneLine(text) {
+/**
+ * The line that the error list shows for an error: its kind and number, then its message.
+ * @param {{text: string, number?: number, code?: string, kind?: string}} error
+ * @returns {string}
+ */
+export function errorLine(error) {
+  const code = error.code ? ` (${error.code})` : '';
+  if (error.kind === 'runtime') return `Runtime error ${error.number}${code}: ${error.text}`;
+  if (error.kind === 'fatal') return `Error${code}: ${error.text}`;
+  if (error.number) return `Input error ${error.number}: ${error.text}`;
+  return error.text;
+}
+
+/**
+ * The message of an engine error block on one line: the banner line ("**** ... ****") is left
+ * out, since the list already names the error and its number, and column padding is collapsed.
+ */
+export function messageText(text) {
   return String(text ?? '')
     .split('\n')
     .map((line) => line.trim())
-    .filter(Boolean)
-    .join(' ');
+    .filter((line) => line && !/^\*{3,}.*\*{3,}$/.test(line))
+    .join(' ')
+    .replace(/\s{2,}/g, ' ');
 }
 
 /**
@@ -63,7 +79,7 @@ export function renderErrorList(container, errors, onSelect) {
   const heading = document.createElement('h2');
   heading.textContent = errors.length === 1 ? '1 error' : `${errors.length} errors`;
   const list = document.createElement('ul');
-  for (const error of errors) list.append(entry(error.text, error.path, onSelect));
+  for (const error of errors) list.append(entry(errorLine(error), error.path, onSelect));
   container.append(heading, list);
 }
 
@@ -82,7 +98,7 @@ export function renderWarnings(container, warnings, onSelect) {
   const list = document.createElement('ul');
   for (const warning of warnings) {
     const times = warning.count > 1 ? ` (${warning.count} times)` : '';
-    const text = `Warning ${Math.abs(warning.number)}${times}: ${oneLine(warning.text)}`;
+    const text = `Warning ${Math.abs(warning.number)}${times}: ${messageText(warning.text)}`;
     list.append(entry(text, warning.path ?? '', onSelect));
   }
   container.append(heading, list);
