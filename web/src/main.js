@@ -136,7 +136,7 @@ async function analyse(input, edit, { texts = textsWanted() } = {}) {
   setState('running');
   let reply;
   try {
-    reply = await runner.run(JSON.stringify(input), { texts });
+    reply = await startRun(JSON.stringify(input), texts);
   } catch (error) {
     if (edit !== null && edit !== app.editCount) return null;
     app.runCount++;
@@ -227,9 +227,22 @@ function showProgress(long) {
   byId('progress').hidden = !long;
 }
 
+// An opened input starts its run before the form is built from it, so that the worker analyses
+// while the page renders; the edit that follows takes over that run when its input is the same.
+let prefetched = null;
+function startRun(inputText, texts) {
+  const early = prefetched;
+  prefetched = null;
+  if (early && early.inputText === inputText && (early.texts || !texts)) return early.reply;
+  return runner.run(inputText, { texts });
+}
+
 /** Shows a new input (opened file, example, restored session) and analyses it. */
 function openInput(input, name) {
   app.name = name;
+  const inputText = JSON.stringify(input);
+  const texts = textsWanted();
+  prefetched = { inputText, texts, reply: runner.run(inputText, { texts }) };
   changeFromOutside(() => editor.setInput(input), '');
   view.resetAxes();
 }
