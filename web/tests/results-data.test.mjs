@@ -16,7 +16,9 @@ test('valueAtDepth interpolates between nodes and holds the end values outside',
     [-3, 4],
     [25, 14],
   ];
-  for (const [depth, expected] of cases) assert.equal(valueAtDepth(depths, values, depth), expected);
+  for (const [depth, expected] of cases) {
+    assert.equal(valueAtDepth(depths, values, depth), expected, `depth ${depth}`);
+  }
 });
 
 test('mobilizedPoint is the magnitude of deflection and soil reaction at the curve depth', () => {
@@ -33,13 +35,16 @@ test('mobilizedPoint is the magnitude of deflection and soil reaction at the cur
 
 const uscsUnits = { moment: 'in-lb', force: 'lb', section_moment: 'in-kip', section_force: 'kip' };
 const siUnits = { moment: 'kN-m', force: 'kN', section_moment: 'kN-m', section_force: 'kN' };
-const curve = (axial_thrust, nominal_moment_capacity) => ({ axial_thrust, nominal_moment_capacity });
+const curve = (axial_thrust, nominal_moment_capacity) => ({
+  axial_thrust,
+  nominal_moment_capacity,
+});
 
 test('moment capacities come in load-case units, from the curve of the nearest thrust', () => {
   const table = [
     // [units, section kind, curves, case thrusts, expected capacity values]
     [uscsUnits, 'nonlinear', [curve(150, 9688.5)], [150000, 150000], [9688500]],
-    [uscsUnits, 'nonlinear', [curve(0, 7000), curve(200, 9000)], [20000, 180000], [7000000, 9000000]],
+    [uscsUnits, 'nonlinear', [curve(0, 7000), curve(200, 9000)], [20000, 180000], [7e6, 9e6]],
     [uscsUnits, 'elastic-plastic', [curve(0, 5e6)], [0], [5e6]],
     [uscsUnits, 'elastic', [curve(0, 1.1e11)], [0], []],
     [siUnits, 'nonlinear', [curve(1000, 1159.7)], [1000], [1159.7]],
@@ -60,6 +65,7 @@ test('moment capacities come in load-case units, from the curve of the nearest t
 
 test('alignOnX shares one abscissa when equal and merges with gaps otherwise', () => {
   assert.deepEqual(alignOnX([[[0, 1], [5, 6]], [[0, 1], [7, 8]]]), [[0, 1], [5, 6], [7, 8]]);
-  assert.deepEqual(alignOnX([[[0, 2], [5, 6]], [[1], [9]]]), [[0, 1, 2], [5, undefined, 6], [undefined, 9, undefined]]);
+  const gap = undefined;
+  assert.deepEqual(alignOnX([[[0, 2], [5, 6]], [[1], [9]]]), [[0, 1, 2], [5, gap, 6], [gap, 9, gap]]);
   assert.deepEqual(sortByX([3, 1, 2], [30, 10, 20]), [[1, 2, 3], [10, 20, 30]]);
 });

@@ -30,13 +30,15 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     print(json.dumps([[i.filename, list(z.read(i.filename)), list(i.date_time), i.compress_type]
                       for i in z.infolist()]))
 `;
-  const listing = JSON.parse(execFileSync('/usr/bin/python3', ['-c', script, zipPath], { encoding: 'utf8' }));
+  const output = execFileSync('/usr/bin/python3', ['-c', script, zipPath], { encoding: 'utf8' });
+  const listing = JSON.parse(output);
   assert.deepEqual(
     listing.map(([name]) => name),
     files.map((f) => f.name),
   );
   listing.forEach(([, bytes, dateTime, method], i) => {
-    const expected = typeof files[i].data === 'string' ? new TextEncoder().encode(files[i].data) : files[i].data;
+    const { data } = files[i];
+    const expected = typeof data === 'string' ? new TextEncoder().encode(data) : data;
     assert.deepEqual(Uint8Array.from(bytes), expected, files[i].name);
     assert.deepEqual(dateTime, [2024, 5, 17, 10, 30, 12]);
     assert.equal(method, 0);

@@ -78,7 +78,9 @@ export function drawAnnotations(u, annotations, scale) {
     }
     ctx.stroke();
     if (line.label) {
-      const [lx, ly] = horizontal ? [pos + 3 * px, bbox.top + bbox.height - 4 * px] : [bbox.left + 4 * px, pos - 3 * px];
+      const [lx, ly] = horizontal
+        ? [pos + 3 * px, bbox.top + bbox.height - 4 * px]
+        : [bbox.left + 4 * px, pos - 3 * px];
       drawLabel(ctx, line.label, lx, ly, line.color, fontPx, drawn, bbox);
     }
   }
@@ -93,7 +95,8 @@ export function drawAnnotations(u, annotations, scale) {
     ctx.fill();
     ctx.stroke();
     if (point.label) {
-      drawLabel(ctx, point.label, cx + 7 * px, cy + 4 * px, point.color, fontPx, drawn, bbox, cx - 7 * px);
+      const [lx, ly] = [cx + 7 * px, cy + 4 * px];
+      drawLabel(ctx, point.label, lx, ly, point.color, fontPx, drawn, bbox, cx - 7 * px);
     }
   }
   ctx.restore();

@@ -17,7 +17,8 @@ export function caseLabel(results, k) {
 
 /**
  * The pile-head loading of a case as text with units, e.g. "V = 3e4 lb, M = 0 in-lb, P = 0 lb".
- * @param {{loading_type: number, condition1: number, condition2: number, axial_thrust: number}} head
+ * @param {{loading_type: number, condition1: number, condition2: number,
+ *          axial_thrust: number}} head
  * @param {object} units results.units
  * @returns {string}
  */

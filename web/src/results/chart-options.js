@@ -104,7 +104,9 @@ export function buildOptions(spec, how) {
     : {
         drag: { x: true, y: true, uni: 24, setScale: true },
         points: { size: 6 },
-        sync: spec.syncKey ? { key: spec.syncKey, scales: ['x', null], setSeries: false } : undefined,
+        sync: spec.syncKey
+          ? { key: spec.syncKey, scales: ['x', null], setSeries: false }
+          : undefined,
       };
   return {
     width: how.width,
@@ -114,7 +116,10 @@ export function buildOptions(spec, how) {
     cursor,
     legend: { show: !how.forExport, live: !spec.bars },
     padding: [12 * scale, 16 * scale, 4 * scale, 4 * scale],
-    series: [{ label: spec.xLabel, value: (u, v) => formatNumber(v) }, ...spec.series.map((s) => seriesOptions(s, scale))],
+    series: [
+      { label: spec.xLabel, value: (u, v) => formatNumber(v) },
+      ...spec.series.map((s) => seriesOptions(s, scale)),
+    ],
     hooks: {
       draw: [(u) => drawAnnotations(u, how.getAnnotations(), scale)],
       setCursor: spec.onCursor ? [(u) => spec.onCursor(u)] : [],

@@ -31,7 +31,8 @@ export async function renderChartPng(u, optionsFor, spec) {
   if (!u) return new Blob([], { type: 'image/png' });
   const dpr = typeof devicePixelRatio === 'number' ? devicePixelRatio : 1;
   const scale = EXPORT_PIXEL_RATIO / dpr;
-  const options = optionsFor({ width: u.width * scale, height: u.height * scale, scale, forExport: true });
+  const size = { width: u.width * scale, height: u.height * scale };
+  const options = optionsFor({ ...size, scale, forExport: true });
   options.series.forEach((s, i) => (s.show = u.series[i].show));
   const holder = document.createElement('div');
   const copy = new uPlot(options, u.data, holder);

@@ -24,7 +24,9 @@ export function createChartSet(grid) {
           chart = createChart(grid, item.spec);
           charts.set(item.spec.name, chart);
         }
-        if (grid.children[i] !== chart.element) grid.insertBefore(chart.element, grid.children[i] || null);
+        if (grid.children[i] !== chart.element) {
+          grid.insertBefore(chart.element, grid.children[i] || null);
+        }
         chart.update(item.spec, item.data, item.annotations || {});
       });
     },

@@ -42,7 +42,7 @@ export function createChart(parent, spec) {
   const tools = document.createElement('span');
   tools.className = 'kr-chart-tools';
   tools.innerHTML =
-    '<button type="button" data-act="reset" title="Reset zoom (or double-click the chart)">Reset</button>' +
+    '<button type="button" data-act="reset" title="Reset zoom (or double-click)">Reset</button>' +
     '<button type="button" data-act="png" title="PNG at twice the screen resolution">PNG</button>' +
     '<button type="button" data-act="csv" title="The chart data as CSV">CSV</button>';
   header.append(title, tools);
@@ -127,7 +127,8 @@ export function createChart(parent, spec) {
     /** @returns {string} CSV of the chart's data, one column per series */
     toCsv() {
       if (!u) return '';
-      const header = [currentSpec.xLabel, ...currentSpec.series.map((s) => `${s.label}: ${currentSpec.yLabel}`)];
+      const columns = currentSpec.series.map((s) => `${s.label}: ${currentSpec.yLabel}`);
+      const header = [currentSpec.xLabel, ...columns];
       const rows = u.data[0].map((x, i) => [x, ...u.data.slice(1).map((column) => column[i])]);
       return toCsv(header, rows);
     },
@@ -143,7 +144,9 @@ export function createChart(parent, spec) {
     const act = event.target.closest('button')?.dataset.act;
     if (act === 'reset') chart.reset();
     if (act === 'png') chart.toPng().then((blob) => download(blob, `${chart.fileName}.png`));
-    if (act === 'csv') download(new Blob([chart.toCsv()], { type: 'text/csv' }), `${chart.fileName}.csv`);
+    if (act === 'csv') {
+      download(new Blob([chart.toCsv()], { type: 'text/csv' }), `${chart.fileName}.csv`);
+    }
   });
   installPan(body, () => u);
   // Browser tests reach a chart (its scales, its data) through its card.

@@ -39,7 +39,9 @@ export function createDepthGroup(container) {
   const grid = document.createElement('div');
   grid.className = 'kr-grid kr-grid-depth';
   container.append(readout, grid);
-  const charts = QUANTITIES.map((q) => createChart(grid, { name: `depth-${q.key}`, title: q.title, series: [] }));
+  const charts = QUANTITIES.map((q) =>
+    createChart(grid, { name: `depth-${q.key}`, title: q.title, series: [] }),
+  );
   let shown = null;
   let pending = false;
 
@@ -47,10 +49,13 @@ export function createDepthGroup(container) {
     if (!shown || depth == null) return;
     const { results } = shown;
     const units = results.units;
-    const head = QUANTITIES.map((q) => `<th>${q.title}<br><small>${escapeHtml(units[q.unit])}</small></th>`);
+    const head = QUANTITIES.map(
+      (q) => `<th>${q.title}<br><small>${escapeHtml(units[q.unit])}</small></th>`,
+    );
     const rows = results.load_cases.map((c, k) => {
-      const cells = QUANTITIES.map((q) => `<td>${formatNumber(valueAtDepth(c.depth, c[q.key], depth))}</td>`);
-      return `<tr><th style="color:${caseColor(k)}">${escapeHtml(caseLabel(results, k))}</th>${cells.join('')}</tr>`;
+      const cells = QUANTITIES.map((q) => valueAtDepth(c.depth, c[q.key], depth));
+      const name = `<th style="color:${caseColor(k)}">${escapeHtml(caseLabel(results, k))}</th>`;
+      return `<tr>${name}${cells.map((v) => `<td>${formatNumber(v)}</td>`).join('')}</tr>`;
     });
     readout.innerHTML =
       `<table><caption>At depth ${formatNumber(depth)} ${escapeHtml(units.length)}</caption>` +
@@ -76,7 +81,11 @@ export function createDepthGroup(container) {
     const capacities = momentCapacityLines(results);
     QUANTITIES.forEach((q, qi) => {
       const series = [
-        ...baseCases.map((c) => ({ label: `Baseline ${c.number}`, color: BASELINE_COLOR, width: 1 })),
+        ...baseCases.map((c) => ({
+          label: `Baseline ${c.number}`,
+          color: BASELINE_COLOR,
+          width: 1,
+        })),
         ...cases.map((c, k) => ({ label: caseLabel(results, k), color: caseColor(k) })),
       ];
       const spec = {
@@ -102,8 +111,11 @@ export function createDepthGroup(container) {
       }
       if (q.capacity) {
         for (const line of capacities) {
-          annotations.lines.push({ scale: 'y', value: line.value, color: LIMIT_COLOR, label: `+${line.label}` });
-          annotations.lines.push({ scale: 'y', value: -line.value, color: LIMIT_COLOR, label: `-${line.label}` });
+          for (const sign of [1, -1]) {
+            const label = `${sign > 0 ? '+' : '-'}${line.label}`;
+            const value = sign * line.value;
+            annotations.lines.push({ scale: 'y', value, color: LIMIT_COLOR, label });
+          }
           annotations.include.push(line.value, -line.value);
         }
       }

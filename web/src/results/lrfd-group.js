@@ -33,7 +33,8 @@ function headerOf(name, units) {
 /**
  * Creates the LRFD group in a container.
  * @param {HTMLElement} container
- * @returns {{update(results: object): void, toCsv(): string, name: string, charts(): object[], reset(): void}}
+ * @returns {{update(results: object): void, toCsv(): string, name: string, charts(): object[],
+ *            reset(): void}}
  */
 export function createLrfdGroup(container) {
   const table = document.createElement('table');
@@ -49,11 +50,13 @@ export function createLrfdGroup(container) {
     shown = results;
     const rows = results.lrfd;
     const cell = (v) => (typeof v === 'number' ? formatNumber(v) : escapeHtml(v));
+    const head = COLUMNS.map(([h]) => `<th>${escapeHtml(headerOf(h, results.units))}</th>`);
+    const body = rows.map((r) => {
+      const cells = COLUMNS.map(([, v]) => `<td>${cell(v(r))}</td>`).join('');
+      return `<tr class="${r.pass ? 'kr-pass' : 'kr-fail'}">${cells}</tr>`;
+    });
     table.innerHTML =
-      `<thead><tr>${COLUMNS.map(([h]) => `<th>${escapeHtml(headerOf(h, results.units))}</th>`).join('')}</tr></thead>` +
-      `<tbody>${rows
-        .map((r) => `<tr class="${r.pass ? 'kr-pass' : 'kr-fail'}">${COLUMNS.map(([, v]) => `<td>${cell(v(r))}</td>`).join('')}</tr>`)
-        .join('')}</tbody>`;
+      `<thead><tr>${head.join('')}</tr></thead><tbody>${body.join('')}</tbody>`;
     const index = rows.map((_, i) => i + 1);
     set.show([
       {

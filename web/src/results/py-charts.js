@@ -28,7 +28,9 @@ export function pyCurveCharts(results) {
     return {
       spec: {
         name: `py-curve-${i + 1}`,
-        title: `p-y curve ${curve.number} at depth ${formatNumber(curve.depth)} ${units.length} (${curve.criterion})`,
+        title:
+          `p-y curve ${curve.number} at depth ${formatNumber(curve.depth)} ${units.length} ` +
+          `(${curve.criterion})`,
         xLabel: `y (${units.length})`,
         yLabel: `p (${units.force_per_length})`,
         series,

@@ -67,7 +67,8 @@ export function createReportPane(container, { onWarningClick } = {}) {
       let html = '';
       let last = 0;
       for (const at of positions) {
-        html += `${escapeHtml(text.slice(last, at))}<mark>${escapeHtml(text.slice(at, at + term.length))}</mark>`;
+        const found = escapeHtml(text.slice(at, at + term.length));
+        html += `${escapeHtml(text.slice(last, at))}<mark>${found}</mark>`;
         last = at + term.length;
       }
       pre.innerHTML = html + escapeHtml(text.slice(last));
@@ -85,7 +86,8 @@ export function createReportPane(container, { onWarningClick } = {}) {
     current = (i + matches.length) % matches.length;
     const mark = matches[current];
     mark.classList.add('kr-current');
-    pre.scrollTop = mark.offsetTop - pre.clientHeight / 3; // the pane is positioned: offsets are its own
+    // The pane is positioned, so the mark's offset is measured from the pane's top.
+    pre.scrollTop = mark.offsetTop - pre.clientHeight / 3;
     count.textContent = `${current + 1} of ${matches.length}`;
   }
 
@@ -135,11 +137,14 @@ export function createReportPane(container, { onWarningClick } = {}) {
     warningsBox.innerHTML = warnings.length
       ? '<span>Warnings:</span> ' +
         warnings
-          .map(
-            (w, i) =>
-              `<button type="button" data-warning="${i}" data-number="${w.number}" title="${escapeHtml(warningKeyLine(w))}">` +
-              `Warning ${w.number} (${w.count}&times;): ${escapeHtml(warningKeyLine(w).slice(0, 60))}</button>`,
-          )
+          .map((w, i) => {
+            const line = warningKeyLine(w);
+            const attributes = `data-warning="${i}" data-number="${w.number}"`;
+            return (
+              `<button type="button" ${attributes} title="${escapeHtml(line)}">` +
+              `Warning ${w.number} (${w.count}&times;): ${escapeHtml(line.slice(0, 60))}</button>`
+            );
+          })
           .join(' ')
       : '<span>No warnings.</span>';
     if (texts && typeof texts.report === 'string') {

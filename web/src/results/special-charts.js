@@ -37,7 +37,10 @@ export function pushoverCharts(results) {
     },
     data: alignOnX(heads.map((h) => branch(h.type, key))),
   });
-  return [chart('top_shear', 'Top shear', units.force), chart('max_moment', 'Maximum moment', units.moment)];
+  return [
+    chart('top_shear', 'Top shear', units.force),
+    chart('max_moment', 'Maximum moment', units.moment),
+  ];
 }
 
 /**

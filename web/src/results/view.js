@@ -8,7 +8,12 @@ import { createLrfdGroup } from './lrfd-group.js';
 import { pyCurveCharts } from './py-charts.js';
 import { createReportPane } from './report-pane.js';
 import { sectionCharts } from './section-charts.js';
-import { bucklingCharts, lengthStudyCharts, pushoverCharts, stiffnessCharts } from './special-charts.js';
+import {
+  bucklingCharts,
+  lengthStudyCharts,
+  pushoverCharts,
+  stiffnessCharts,
+} from './special-charts.js';
 import { createSummaryTable } from './summary-table.js';
 import { createZip } from './zip.js';
 
@@ -62,7 +67,9 @@ export function createResultsView(container, { onWarningClick } = {}) {
     link.type = 'button';
     link.textContent = title;
     link.hidden = true;
-    link.addEventListener('click', () => section.scrollIntoView({ block: 'start', behavior: 'smooth' }));
+    link.addEventListener('click', () => {
+      section.scrollIntoView({ block: 'start', behavior: 'smooth' });
+    });
     nav.append(link);
     groups[id] = { section, body, link };
   }
@@ -150,12 +157,14 @@ export function createResultsView(container, { onWarningClick } = {}) {
       const files = [];
       for (const { chart } of visibleCharts()) {
         const png = await chart.toPng();
-        files.push({ name: `figures/${chart.fileName}.png`, data: new Uint8Array(await png.arrayBuffer()) });
+        const bytes = new Uint8Array(await png.arrayBuffer());
+        files.push({ name: `figures/${chart.fileName}.png`, data: bytes });
         files.push({ name: `tables/${chart.fileName}.csv`, data: chart.toCsv() });
       }
       for (const table of [summary, lrfd]) {
         const csv = table.toCsv();
-        if (csv && !groups[table.name].section.hidden) files.push({ name: `tables/${fileSafeName(table.name)}.csv`, data: csv });
+        if (!csv || groups[table.name].section.hidden) continue;
+        files.push({ name: `tables/${fileSafeName(table.name)}.csv`, data: csv });
       }
       return new Blob([createZip(files)], { type: 'application/zip' });
     },
