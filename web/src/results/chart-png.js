@@ -46,7 +46,7 @@ export async function renderChartPng(u, optionsFor, spec) {
   const canvas = document.createElement('canvas');
   const ctx = canvas.getContext('2d');
   ctx.font = `${fontPx}px system-ui, sans-serif`;
-  const shown = spec.series.filter((s, i) => u.series[i + 1].show);
+  const shown = spec.series.filter((s, i) => u.series[i + 1].show && s.legend !== false);
   const rows = legendRows(ctx, shown, plotCanvas.width, fontPx);
   const titleHeight = fontPx * 2;
   const legendHeight = rows.length * fontPx * 1.6 + fontPx * 0.5;

@@ -13,7 +13,7 @@ import { renderChartPng } from './chart-png.js';
  *   name       file name stem of its exports
  *   title, xLabel, yLabel
  *   vertical   true for response against depth (depth down the left side)
- *   series     [{label, color, width?, dash?, points?, bars?}]
+ *   series     [{label, color, width?, dash?, points?, bars?, legend?}]
  *   syncKey    charts with the same key share their cursor
  *   onCursor   called with the uPlot instance when the cursor moves
  *   bars, xTickLabel   for bar charts over an index abscissa
@@ -104,6 +104,11 @@ export function createChart(parent, spec) {
       if (u) u.destroy();
       currentSignature = sig;
       u = new uPlot(optionsFor({ width, height: nextSpec.height || 300 }), data, body);
+      // Series marked legend: false (a baseline's faded curves) stay out of the legend.
+      const rows = u.root.querySelectorAll('.u-legend .u-series');
+      nextSpec.series.forEach((s, i) => {
+        if (s.legend === false && rows[i + 1]) rows[i + 1].style.display = 'none';
+      });
       // Same axes and units as before: keep the range, as for a data update.
       if (kept) u.batch(() => applyRanges(u, kept));
     },
@@ -134,6 +139,7 @@ export function createChart(parent, spec) {
     },
 
     destroy() {
+      resizeObserver.disconnect();
       if (u) u.destroy();
       u = null;
       card.remove();
@@ -152,10 +158,11 @@ export function createChart(parent, spec) {
   // Browser tests reach a chart (its scales, its data) through its card.
   card.kavroChart = chart;
   // Follow the card's width (window resize, a group shown after being hidden).
-  new ResizeObserver((entries) => {
+  const resizeObserver = new ResizeObserver((entries) => {
     const w = Math.floor(entries[0].contentRect.width);
     if (w > 0 && Math.abs(w - width) > 1) chart.resize(w);
-  }).observe(card);
+  });
+  resizeObserver.observe(card);
   return chart;
 }
 

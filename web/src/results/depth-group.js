@@ -36,9 +36,13 @@ export function createDepthGroup(container) {
   const readout = document.createElement('div');
   readout.className = 'kr-readout';
   readout.textContent = 'Move the pointer over a chart to read every value at a depth.';
+  const baselineNote = document.createElement('div');
+  baselineNote.className = 'kr-baseline-note';
+  baselineNote.textContent = 'Faded grey curves: the pinned baseline.';
+  baselineNote.hidden = true;
   const grid = document.createElement('div');
   grid.className = 'kr-grid kr-grid-depth';
-  container.append(readout, grid);
+  container.append(readout, baselineNote, grid);
   const charts = QUANTITIES.map((q) =>
     createChart(grid, { name: `depth-${q.key}`, title: q.title, series: [] }),
   );
@@ -78,6 +82,7 @@ export function createDepthGroup(container) {
     const units = results.units;
     const cases = results.load_cases;
     const baseCases = baseline ? baseline.load_cases : [];
+    baselineNote.hidden = baseCases.length === 0;
     const capacities = momentCapacityLines(results);
     QUANTITIES.forEach((q, qi) => {
       const series = [
@@ -85,6 +90,7 @@ export function createDepthGroup(container) {
           label: `Baseline ${c.number}`,
           color: BASELINE_COLOR,
           width: 1,
+          legend: false,
         })),
         ...cases.map((c, k) => ({ label: caseLabel(results, k), color: caseColor(k) })),
       ];
