@@ -29,12 +29,15 @@ struct FaultCase {
   std::function<void(Json&)> fault;
   std::int32_t number;
   const char* path;
-  bool found_without_analysis;  // a fault of the input itself, not of the soil at a pile node
+  bool found_without_analysis; // a fault of the input itself, not of the soil at a pile node
 };
 
 const FaultCase kFaults[] = {
-    {"layer strength", [](Json& j) { j["soil_layers"][1]["cohesion_top"] = 0.0;
-                                     j["soil_layers"][1]["cohesion_bottom"] = 0.0; },
+    {"layer strength",
+     [](Json& j) {
+       j["soil_layers"][1]["cohesion_top"] = 0.0;
+       j["soil_layers"][1]["cohesion_bottom"] = 0.0;
+     },
      12, "soil_layers[1].cohesion_top", false},
     {"section dimension", [](Json& j) { j["sections"][0]["diameter"] = 1e21; }, 83,
      "sections[0].diameter", true},
@@ -81,5 +84,5 @@ TEST(InputErrorPath, SoundInputsAndInputDataFilesNameNoPath) {
   EXPECT_EQ(inp.error_path, "");
 }
 
-}  // namespace
-}  // namespace kavro
+} // namespace
+} // namespace kavro

@@ -70,7 +70,8 @@ std::string Shortest_Scientific(double value) {
 
 std::string Cycles_Field(double cycles) {
   std::string best = Drop_Leading_Zero(Compact_Exponent(Format_Real(cycles)));
-  const std::string exponent_form = Drop_Leading_Zero(Compact_Exponent(Shortest_Scientific(cycles)));
+  const std::string exponent_form =
+      Drop_Leading_Zero(Compact_Exponent(Shortest_Scientific(cycles)));
   // The plain form reads more easily; the exponent form only when the plain one does not fit.
   if (best.size() > kCyclesFieldWidth && exponent_form.size() < best.size()) best = exponent_form;
   if (best.size() < kCyclesFieldWidth) best.insert(0, kCyclesFieldWidth - best.size(), ' ');

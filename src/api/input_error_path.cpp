@@ -39,10 +39,18 @@ struct LayerErrorKey {
   std::string_view key;
 };
 constexpr LayerErrorKey kLayerErrorKeys[] = {
-    {1, "friction_angle_top"},  {8, "friction_angle_top"},  {10, "friction_angle_top"},
-    {12, "cohesion_top"},       {71, "cohesion_top"},       {13, "cohesion_top"},
-    {14, "cohesion_top"},       {48, "cohesion_top"},       {16, "compressive_strength_top"},
-    {62, "compressive_strength_top"}, {63, "krm_top"},      {49, "rqd_top"},
+    {1, "friction_angle_top"},
+    {8, "friction_angle_top"},
+    {10, "friction_angle_top"},
+    {12, "cohesion_top"},
+    {71, "cohesion_top"},
+    {13, "cohesion_top"},
+    {14, "cohesion_top"},
+    {48, "cohesion_top"},
+    {16, "compressive_strength_top"},
+    {62, "compressive_strength_top"},
+    {63, "krm_top"},
+    {49, "rqd_top"},
 };
 
 // Errors whose value is not in a layer record, whatever record the reader was at.
@@ -51,11 +59,16 @@ struct FixedErrorPath {
   std::string_view path;
 };
 constexpr FixedErrorPath kFixedErrorPaths[] = {
-    {2, "batter_and_slope.ground_slope_angle"},  {9, "batter_and_slope.ground_slope_angle"},
-    {11, "batter_and_slope.ground_slope_angle"}, {55, "options.pile_increments"},
-    {56, "options.pile_increments"},             {65, "options.convergence_tolerance"},
-    {66, "options.convergence_tolerance"},       {67, "options.convergence_tolerance"},
-    {68, "options.convergence_tolerance"},       {28, "options.number_of_cycles"},
+    {2, "batter_and_slope.ground_slope_angle"},
+    {9, "batter_and_slope.ground_slope_angle"},
+    {11, "batter_and_slope.ground_slope_angle"},
+    {55, "options.pile_increments"},
+    {56, "options.pile_increments"},
+    {65, "options.convergence_tolerance"},
+    {66, "options.convergence_tolerance"},
+    {67, "options.convergence_tolerance"},
+    {68, "options.convergence_tolerance"},
+    {28, "options.number_of_cycles"},
     {70, "options.number_of_cycles"},
 };
 
@@ -116,7 +129,7 @@ std::string Record_Value_Path(const std::string& record, std::int32_t number) {
   return record;
 }
 
-}  // namespace
+} // namespace
 
 std::string Json_Error_Path(const std::string& error_text) {
   constexpr std::string_view kProblem = "Problem:  ";
@@ -188,4 +201,4 @@ AnalysisResult check_input(const std::string& text) {
   }
 }
 
-}  // namespace kavro::api
+} // namespace kavro::api

@@ -17,4 +17,4 @@ std::string Json_Error_Path(const std::string& error_text);
 std::string Input_Error_Path(const AnalysisResult& result, const std::string& inp_text,
                              const std::vector<std::string>& line_paths);
 
-}  // namespace kavro::api
+} // namespace kavro::api

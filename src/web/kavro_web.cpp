@@ -22,6 +22,7 @@ struct WebRunOptions {
   bool report = false;
   bool plot = false;
   bool messages = false;
+  std::string name; // the input's file name, for the report header ("pile.inp")
 };
 
 // Options the page may leave out or get wrong: a malformed options text asks for nothing.
@@ -33,6 +34,7 @@ WebRunOptions Parse_Options(const std::string& options_text) {
   o.report = flag("report");
   o.plot = flag("plot");
   o.messages = flag("messages");
+  if (json.contains("name") && json["name"].is_string()) o.name = json["name"].get<std::string>();
   return o;
 }
 
@@ -59,7 +61,9 @@ std::string Run(const std::string& input_text, const std::string& options_text) 
   options.keep_report_text = o.report;
   options.keep_plot_text = o.plot;
   options.keep_messages_text = o.messages;
-  options.input_name = Looks_Like_Json(input_text) ? "input.json" : "input.inp";
+  options.input_name = !o.name.empty()               ? o.name
+                       : Looks_Like_Json(input_text) ? "input.json"
+                                                     : "input.inp";
   const api::AnalysisResult result = api::analyze_input(input_text, options);
   std::string texts;
   if (o.report || o.plot || o.messages) {
@@ -80,12 +84,10 @@ Json Failed_Conversion(const api::AnalysisResult& checked, const api::Conversion
     item.code = c.code;
     item.text = c.message;
   }
-  return Json{{"ok", false},
-              {"error",
-               {{"path", item.path},
-                {"number", item.number},
-                {"code", item.code},
-                {"text", item.text}}}};
+  return Json{
+      {"ok", false},
+      {"error",
+       {{"path", item.path}, {"number", item.number}, {"code", item.code}, {"text", item.text}}}};
 }
 
 // Either form to either form; a text already in the asked form is read and written again, so
@@ -100,8 +102,9 @@ std::string Convert(const std::string& text, const std::string& to) {
     c = from_json ? api::json_to_input(text) : api::input_to_json(text);
     if (c.ok() && !from_json) c = api::json_to_input(c.text);
   } else {
-    return Json{{"ok", false},
-                {"error", {{"path", ""}, {"number", 0}, {"code", ""}, {"text", "unknown form: " + to}}}}
+    return Json{
+        {"ok", false},
+        {"error", {{"path", ""}, {"number", 0}, {"code", ""}, {"text", "unknown form: " + to}}}}
         .dump();
   }
   if (!c.ok()) return Failed_Conversion(api::check_input(text), c).dump();
@@ -116,9 +119,9 @@ std::string Validate(const std::string& input_text) {
   }() + "]";
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace kavro::web
+} // namespace kavro::web
 
 EMSCRIPTEN_BINDINGS(kavro_web) {
   emscripten::function("run", &kavro::web::Run);

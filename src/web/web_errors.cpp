@@ -20,4 +20,4 @@ std::string Item_Json(const InputErrorItem& item) {
   return json.dump();
 }
 
-}  // namespace kavro::web
+} // namespace kavro::web

@@ -10,9 +10,9 @@
 namespace kavro::web {
 
 struct InputErrorItem {
-  std::string path;  // "soil_layers[2].cohesion_top", or "" when no value can be named
+  std::string path; // "soil_layers[2].cohesion_top", or "" when no value can be named
   std::int32_t number = 0;
-  std::string code;  // "INP00012"
+  std::string code; // "INP00012"
   std::string text;
 };
 
@@ -22,4 +22,4 @@ bool Input_Error_Of(const api::AnalysisResult& result, InputErrorItem& item);
 // The item as a JSON object text.
 std::string Item_Json(const InputErrorItem& item);
 
-}  // namespace kavro::web
+} // namespace kavro::web
