@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, existsSync, writeFileSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -26,6 +26,16 @@ await build({
 const { schema, validateInput, unitLabel, pointerToPath } = await import(
   pathToFileURL(join(bundleDir, 'schema.mjs')).href
 );
+
+test('the schema and its compiled validator are current with their generators', async () => {
+  const forms = join(root, 'web', 'src', 'forms');
+  const { schemaText } = await import(pathToFileURL(join(forms, 'make-schema.mjs')).href);
+  const { validatorSource } = await import(pathToFileURL(join(forms, 'make-validator.mjs')).href);
+  const committed = readFileSync(join(root, 'docs', 'input-schema.json'), 'utf8');
+  assert.ok(schemaText === committed, 'docs/input-schema.json differs: run make-schema.mjs');
+  const validator = readFileSync(join(forms, 'input-validator.generated.js'), 'utf8');
+  assert.ok(validatorSource(JSON.parse(committed)) === validator, 'run make-validator.mjs');
+});
 
 function convertedInputs() {
   const inputs = [];

@@ -1,28 +1,14 @@
-// The JSON Schema of the input form, its unit labels and its validation with ajv. Errors come
-// back with the path notation used everywhere in the app: `soil_layers[2].cohesion_top`.
-import Ajv2020Module from 'ajv/dist/2020.js';
+// The JSON Schema of the input form, its unit labels and its validation (the schema compiled
+// ahead of time by ajv, see make-validator.mjs). Errors come back with the path notation used
+// everywhere in the app: `soil_layers[2].cohesion_top`.
 import inputSchema from '../../../docs/input-schema.json';
+import validate from './input-validator.generated.js';
 
 /** The JSON Schema (draft 2020-12) of the JSON input form, with the editor's x-* hints. */
 export const schema = inputSchema;
 
 /** The unit systems of options.units, in the column order of x-unit-labels. */
 export const UNIT_SYSTEMS = ['USCS', 'SI', 'GENERAL'];
-
-// Annotations of the editor: ajv in strict mode refuses keywords it does not know.
-const HINT_KEYWORDS = [
-  'x-unit',
-  'x-types',
-  'x-shapes',
-  'x-when',
-  'x-when-not',
-  'x-option',
-  'x-pane',
-  'x-panes',
-  'x-unit-labels',
-  'x-names',
-  'x-labels',
-];
 
 /**
  * Label of a unit class in a unit system, as the unit tables of the input documents give it.
@@ -35,18 +21,6 @@ export function unitLabel(unitClass, unitsName) {
   if (!labels) return '';
   const column = Math.max(0, UNIT_SYSTEMS.indexOf(unitsName));
   return labels[column];
-}
-
-let compiled = null;
-
-function validator() {
-  if (compiled) return compiled;
-  const Ajv2020 = Ajv2020Module.default || Ajv2020Module;
-  // strictRequired off: the per-type rules name keys declared one level up.
-  const ajv = new Ajv2020({ allErrors: true, strict: true, strictTypes: false, strictRequired: false });
-  for (const keyword of HINT_KEYWORDS) ajv.addKeyword(keyword);
-  compiled = ajv.compile(schema);
-  return compiled;
 }
 
 /**
@@ -89,6 +63,7 @@ function notAllowedText(path) {
 // Path and text of one ajv error; null for errors that only say a sub-schema failed (if, anyOf),
 // whose cause is reported by its own error.
 function describe(error) {
+  if (error.propertyName !== undefined) return null; // the name's own check: see propertyNames
   const path = pointerToPath(error.instancePath);
   const p = error.params;
   switch (error.keyword) {
@@ -96,6 +71,8 @@ function describe(error) {
       return { path: childPath(path, p.missingProperty), text: 'missing required value' };
     case 'additionalProperties':
       return { path: childPath(path, p.additionalProperty), text: 'unknown key' };
+    case 'propertyNames':
+      return { path: childPath(path, p.propertyName), text: notAllowedText(childPath(path, p.propertyName)) };
     case 'false schema':
       return { path, text: notAllowedText(path) };
     case 'type': {
@@ -126,7 +103,7 @@ function describe(error) {
     case 'allOf':
       return null;
     default:
-      return { path, text: error.message || error.keyword };
+      return { path, text: `fails the check "${error.keyword}"` };
   }
 }
 
@@ -136,7 +113,6 @@ function describe(error) {
  * @returns {{path: string, text: string, keyword: string}[]} one entry per fault, [] when valid
  */
 export function validateInput(input) {
-  const validate = validator();
   if (validate(input)) return [];
   const seen = new Set();
   const errors = [];
@@ -148,5 +124,7 @@ export function validateInput(input) {
     seen.add(key);
     errors.push({ ...found, keyword: error.keyword });
   }
-  return errors;
+  // A key that is unknown everywhere is reported as such, not also as a key of another type.
+  const unknown = new Set(errors.filter((e) => e.keyword === 'additionalProperties').map((e) => e.path));
+  return errors.filter((e) => e.keyword !== 'propertyNames' || !unknown.has(e.path));
 }
