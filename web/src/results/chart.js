@@ -60,6 +60,37 @@ export function createChart(parent, spec) {
   const optionsFor = (how) =>
     buildOptions(currentSpec, { ...how, getAnnotations: () => annotations });
 
+  let pending = null; // data waiting for the chart to come into view
+  let onScreen = true; // until the observer first reports
+  let autoRangeNext = false; // a reset asked for while the data was waiting
+
+  /** Puts the waiting data on the chart: new data on the same series, or a new uPlot. */
+  function draw() {
+    if (!pending) return;
+    const data = pending;
+    pending = null;
+    const kept = autoRangeNext ? null : ranges();
+    autoRangeNext = false;
+    const sig = signature(currentSpec);
+    if (u && sig === currentSignature) {
+      u.batch(() => {
+        u.setData(data);
+        applyRanges(u, kept);
+      });
+      return;
+    }
+    if (u) u.destroy();
+    currentSignature = sig;
+    u = new uPlot(optionsFor({ width, height: currentSpec.height || 300 }), data, body);
+    // Series marked legend: false (a baseline's faded curves) stay out of the legend.
+    const rows = u.root.querySelectorAll('.u-legend .u-series');
+    currentSpec.series.forEach((s, i) => {
+      if (s.legend === false && rows[i + 1]) rows[i + 1].style.display = 'none';
+    });
+    // Same axes and units as before: keep the range, as for a data update.
+    if (kept) u.batch(() => applyRanges(u, kept));
+  }
+
   function ranges() {
     return u ? { x: { ...pick(u.scales.x) }, y: { ...pick(u.scales.y) } } : null;
   }
@@ -81,7 +112,9 @@ export function createChart(parent, spec) {
     plot: () => u,
 
     /**
-     * Shows new data. A chart that already shows data keeps its axis ranges.
+     * Shows new data. A chart that already shows data keeps its axis ranges. A chart off screen
+     * keeps the data and draws it when it comes into view: live re-runs then draw only what the
+     * user sees.
      * @param {object} nextSpec chart description
      * @param {Array} data uPlot data table [x, ...series]
      * @param {object} [nextAnnotations] {lines, points} drawn over the data, and include:
@@ -91,31 +124,26 @@ export function createChart(parent, spec) {
       currentSpec = nextSpec;
       annotations = nextAnnotations;
       title.textContent = nextSpec.title;
-      const sig = signature(nextSpec);
-      if (u && sig === currentSignature) {
-        const kept = ranges();
-        u.batch(() => {
-          u.setData(data);
-          applyRanges(u, kept);
-        });
-        return;
-      }
-      const kept = ranges();
-      if (u) u.destroy();
-      currentSignature = sig;
-      u = new uPlot(optionsFor({ width, height: nextSpec.height || 300 }), data, body);
-      // Series marked legend: false (a baseline's faded curves) stay out of the legend.
-      const rows = u.root.querySelectorAll('.u-legend .u-series');
-      nextSpec.series.forEach((s, i) => {
-        if (s.legend === false && rows[i + 1]) rows[i + 1].style.display = 'none';
-      });
-      // Same axes and units as before: keep the range, as for a data update.
-      if (kept) u.batch(() => applyRanges(u, kept));
+      pending = data;
+      if (onScreen) draw();
     },
+
+    /** Draws data still waiting for the chart to come into view (before an export). */
+    flush() {
+      draw();
+    },
+
+    /** @returns {boolean} whether the chart holds data, drawn or waiting to come into view */
+    hasData: () => Boolean(u || pending),
 
     /** Back to the automatic range of the current data. */
     reset() {
-      if (u) u.setData(u.data, true);
+      if (pending) {
+        autoRangeNext = true;
+        if (onScreen) draw();
+      } else if (u) {
+        u.setData(u.data, true);
+      }
     },
 
     /** @param {number} w new width in CSS pixels */
@@ -126,11 +154,13 @@ export function createChart(parent, spec) {
 
     /** @returns {Promise<Blob>} the chart at twice the screen resolution, with title and legend */
     toPng() {
+      draw();
       return renderChartPng(u, optionsFor, currentSpec);
     },
 
     /** @returns {string} CSV of the chart's data, one column per series */
     toCsv() {
+      draw();
       if (!u) return '';
       const columns = currentSpec.series.map((s) => `${s.label}: ${currentSpec.yLabel}`);
       const header = [currentSpec.xLabel, ...columns];
@@ -140,6 +170,7 @@ export function createChart(parent, spec) {
 
     destroy() {
       resizeObserver.disconnect();
+      visibilityObserver.disconnect();
       if (u) u.destroy();
       u = null;
       card.remove();
@@ -163,6 +194,15 @@ export function createChart(parent, spec) {
     if (w > 0 && Math.abs(w - width) > 1) chart.resize(w);
   });
   resizeObserver.observe(card);
+  // Charts well outside the viewport wait with their drawing until they come near it.
+  const visibilityObserver = new IntersectionObserver(
+    (entries) => {
+      onScreen = entries[entries.length - 1].isIntersecting;
+      if (onScreen) draw();
+    },
+    { rootMargin: '200px 0px' },
+  );
+  visibilityObserver.observe(card);
   return chart;
 }
 

@@ -169,9 +169,12 @@ export function createResultsView(container, { onWarningClick } = {}) {
       return new Blob([createZip(files)], { type: 'application/zip' });
     },
 
-    /** @returns {number} charts drawn in the visible groups */
+    /**
+     * @returns {number} charts showing results in the visible groups (a chart scrolled far out
+     *   of view draws its data when it comes near the viewport)
+     */
     chartCount() {
-      return visibleCharts().filter(({ chart }) => chart.plot()).length;
+      return visibleCharts().filter(({ chart }) => chart.hasData()).length;
     },
   };
   return view;
