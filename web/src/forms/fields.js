@@ -89,7 +89,8 @@ export function valueControl(node, value, path, ctx, key) {
   }
   control.dataset.path = path;
   control.classList.add('value');
-  if (node.title) control.title = node.title;
+  const tip = [node.title, node.description].filter(Boolean).join(': ');
+  if (tip) control.title = tip;
   return control;
 }
 
@@ -123,9 +124,11 @@ export function labelledField(node, value, path, ctx, key) {
   control.id = id;
   label.htmlFor = id;
   label.textContent = node.title || key;
+  if (node.description) label.title = node.description;
   const line = document.createElement('div');
   line.className = 'field-line';
-  line.append(control, unitElement(node, ctx.units));
+  line.append(control);
+  if (typeOf(node) !== 'boolean') line.append(unitElement(node, ctx.units));
   field.append(label, line, errorSlot(path));
   if (typeOf(node) === 'boolean') field.classList.add('field-check');
   return field;

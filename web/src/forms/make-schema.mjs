@@ -150,11 +150,12 @@ const concrete = {
   properties: {
     compressive_strength: num('Compressive strength', 'stress'),
     max_aggregate_size: dim('Maximum aggregate size'),
-    tensile_strength: num('Tensile strength (empty: default)', 'stress'),
+    tensile_strength: num('Tensile strength', 'stress', { description: 'empty: the default tensile strength' }),
     stress_strain_curve: points(
-      'Stress-strain curve (empty: internal curve)',
+      'Stress-strain curve',
       { strain: num('Strain', 'none'), stress: num('Stress', 'stress') },
       99,
+      { description: 'absent: the internal curve' },
     ),
   },
   required: ['compressive_strength', 'max_aggregate_size'],
@@ -416,12 +417,13 @@ const pyCurve = (where) =>
     49,
     { minItems: 2 },
   );
+const BOTH_ZERO = '0 at the top and the bottom: the default of the criterion';
 const SOIL_PROPERTY = {
-  unit_weight: (w) => num(`Effective unit weight, ${w}`, 'unit-weight'),
+  unit_weight: (w) => num(`Unit weight, ${w}`, 'unit-weight', { description: 'effective unit weight' }),
   cohesion: (w) => num(`Undrained cohesion, ${w}`, 'cohesion'),
   friction_angle: (w) => num(`Friction angle, ${w}`, 'angle'),
-  epsilon50: (w) => num(`Epsilon-50, ${w} (0 both: default)`, 'none'),
-  subgrade_k: (w) => num(`Subgrade modulus k, ${w} (0 both: default)`, 'subgrade-modulus'),
+  epsilon50: (w) => num(`Epsilon-50, ${w}`, 'none', { description: BOTH_ZERO }),
+  subgrade_k: (w) => num(`Subgrade modulus k, ${w}`, 'subgrade-modulus', { description: BOTH_ZERO }),
   compressive_strength: (w) => num(`Uniaxial compressive strength, ${w}`, 'soil-stress'),
   rock_modulus: (w) => num(`Initial rock modulus, ${w}`, 'soil-stress'),
   rqd: (w) => num(`RQD, ${w}`, 'percent'),
