@@ -2,7 +2,7 @@
 "use strict";
 export const validate = validate52;
 export default validate52;
-const schema19 = {"$schema":"https://json-schema.org/draft/2020-12/schema","$id":"https://kavro.invalid/input-schema.json","type":"object","properties":{"format":{"const":"kavro-input"},"schema_version":{"const":1},"title":{"type":"array","maxItems":5,"items":{"type":"string","maxLength":256,"pattern":"^[^\\r\\n]*$"}},"options":{"$ref":"#/$defs/options"},"sections":{"type":"array","maxItems":20,"items":{"$ref":"#/$defs/section"}},"soil_layers":{"type":"array","maxItems":40,"items":{"$ref":"#/$defs/soil_layer"}},"loads":{"type":"array","maxItems":200,"items":{"$ref":"#/$defs/load_case"}},"distributed_load":{"type":"array","maxItems":52,"items":{"type":"object","properties":{"depth":{"type":"number"},"intensity":{"type":"number"}},"required":["depth","intensity"],"additionalProperties":false}},"lrfd_loads":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"load_type":{"type":"integer","minimum":1,"maximum":13},"horizontal_force":{"type":"number"},"moment":{"type":"number"},"axial_force":{"type":"number"},"distributed_load":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"depth":{"type":"number"},"intensity":{"type":"number"}},"required":["depth","intensity"],"additionalProperties":false},"not":{"minItems":1,"maxItems":1}}},"required":["load_type","horizontal_force","moment","axial_force"],"additionalProperties":false}},"lrfd_combinations":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"name":{"type":"string","maxLength":256,"pattern":"^[^\\r\\n]*$"},"load_factors":{"type":"array","minItems":13,"maxItems":13,"items":{"type":"number"}},"phi_flexure":{"type":"number"},"phi_shear":{"type":"number"}},"required":["load_factors","phi_flexure","phi_shear"],"additionalProperties":false}},"axial_thrust_loads":{"type":"array","maxItems":200,"items":{"type":"number"}},"stiffness_matrix":{"type":"object","properties":{"method":{"type":"integer","minimum":0,"maximum":2},"points":{"type":"integer","minimum":0,"maximum":100},"distribution":{"type":"integer","minimum":0,"maximum":1},"max_displacement":{"type":"number"},"max_rotation":{"type":"number"}},"required":["method","points","distribution"],"additionalProperties":false,"if":{"properties":{"method":{"const":2}},"required":["method"]},"then":{"required":["max_displacement","max_rotation"]},"else":{"properties":{"max_displacement":false,"max_rotation":false}}},"pushover":{"type":"object","properties":{"fixity":{"type":"integer","minimum":0,"maximum":2},"distribution":{"type":"integer","minimum":0,"maximum":2},"points":{"type":"integer"},"max_deflection":{"type":"number"},"min_deflection":{"type":"number"},"deflections":{"type":"array","maxItems":100,"items":{"type":"number"}},"axial_thrust":{"type":"number"}},"required":["fixity","distribution","axial_thrust"],"additionalProperties":false,"allOf":[{"if":{"properties":{"distribution":{"const":2}},"required":["distribution"]},"then":{"required":["deflections"],"properties":{"points":false,"max_deflection":false,"min_deflection":false}},"else":{"required":["points"],"properties":{"deflections":false}}},{"if":{"properties":{"distribution":{"enum":[0,1]}},"required":["distribution"]},"then":{"required":["max_deflection","min_deflection"]},"else":{"properties":{"max_deflection":false,"min_deflection":false}}}]},"buckling":{"type":"object","properties":{"fixity":{"type":"integer","minimum":0,"maximum":2},"loads":{"type":"integer","minimum":0,"maximum":200},"shear":{"type":"number"},"moment":{"type":"number"},"slope":{"type":"number"},"rotational_stiffness":{"type":"number"},"max_load":{"type":"number"}},"required":["fixity","loads","shear","moment","slope","rotational_stiffness","max_load"],"additionalProperties":false},"py_output_depths":{"type":"array","maxItems":100,"items":{"type":"number"}},"soil_movements":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"depth":{"type":"number"},"movement":{"type":"number"}},"required":["depth","movement"],"additionalProperties":false},"minItems":2},"py_modifiers":{"type":"array","maxItems":80,"items":{"type":"object","properties":{"depth":{"type":"number"},"p_multiplier":{"type":"number"},"y_multiplier":{"type":"number"}},"required":["depth","p_multiplier","y_multiplier"],"additionalProperties":false}},"tip_shear":{"type":"array","maxItems":50,"items":{"type":"object","properties":{"displacement":{"type":"number"},"shear":{"type":"number"}},"required":["displacement","shear"],"additionalProperties":false}},"batter_and_slope":{"type":"object","properties":{"ground_slope_angle":{"type":"number"},"pile_batter_angle":{"type":"number"}},"required":["ground_slope_angle","pile_batter_angle"],"additionalProperties":false}},"required":["format","schema_version"],"additionalProperties":false,"allOf":[{"if":{"properties":{"options":{"properties":{"use_soil_movement":{"const":true}},"required":["use_soil_movement"]}},"required":["options"]},"else":{"properties":{"soil_movements":false}}},{"if":{"properties":{"options":{"properties":{"print_py_curves":{"const":true}},"required":["print_py_curves"]}},"required":["options"]},"else":{"properties":{"py_output_depths":false}}},{"if":{"properties":{"options":{"properties":{"compute_stiffness_matrix":{"const":true}},"required":["compute_stiffness_matrix"]}},"required":["options"]},"else":{"properties":{"stiffness_matrix":false}},"then":{"required":["stiffness_matrix"]}},{"if":{"properties":{"options":{"properties":{"compute_pushover":{"const":true}},"required":["compute_pushover"]}},"required":["options"]},"else":{"properties":{"pushover":false}},"then":{"required":["pushover"]}},{"if":{"properties":{"options":{"properties":{"compute_buckling":{"const":true}},"required":["compute_buckling"]}},"required":["options"]},"else":{"properties":{"buckling":false}},"then":{"required":["buckling"]}},{"if":{"required":["axial_thrust_loads"]},"then":{"properties":{"loads":false,"distributed_load":false}}}],"$defs":{"concrete":{"type":"object","properties":{"compressive_strength":{"type":"number"},"max_aggregate_size":{"type":"number"},"tensile_strength":{"type":"number"},"stress_strain_curve":{"type":"array","maxItems":99,"items":{"type":"object","properties":{"strain":{"type":"number"},"stress":{"type":"number"}},"required":["strain","stress"],"additionalProperties":false}}},"required":["compressive_strength","max_aggregate_size"],"additionalProperties":false},"rebar":{"type":"object","properties":{"arrangement":{"type":"string","enum":["none","circle","list"]},"same_as_section_above":{"type":"boolean"},"yield_stress":{"type":"number"},"elastic_modulus":{"type":"number"},"bundles":{"type":"integer","minimum":1,"maximum":300},"bars_per_bundle":{"type":"integer","minimum":1,"maximum":3},"bar_diameter":{"type":"number"},"bar_area":{"type":"number"},"cover":{"type":"number"},"cage_offset":{"type":"number"},"bars":{"type":"array","maxItems":300,"items":{"type":"object","properties":{"size":{"type":"integer"},"diameter":{"type":"number"},"area":{"type":"number"},"x":{"type":"number"},"y":{"type":"number"}},"required":["size","diameter","area","x","y"],"additionalProperties":false}}},"required":["arrangement"],"additionalProperties":false,"allOf":[{"if":{"properties":{"arrangement":{"const":"none"}},"required":["arrangement"]},"then":{"required":[],"propertyNames":{"enum":["arrangement","same_as_section_above"]}}},{"if":{"properties":{"arrangement":{"const":"circle"}},"required":["arrangement"]},"then":{"required":["yield_stress","elastic_modulus","bundles","bars_per_bundle","bar_diameter","bar_area","cover","cage_offset"],"propertyNames":{"enum":["arrangement","same_as_section_above","yield_stress","elastic_modulus","bundles","bars_per_bundle","bar_diameter","bar_area","cover","cage_offset"]}}},{"if":{"properties":{"arrangement":{"const":"list"}},"required":["arrangement"]},"then":{"required":["yield_stress","elastic_modulus","bars"],"propertyNames":{"enum":["arrangement","same_as_section_above","yield_stress","elastic_modulus","bars"]}}}]},"strands":{"type":"object","properties":{"placement":{"type":"string","enum":["auto","manual"]},"strand_type":{"type":"integer","minimum":0,"maximum":5},"prestress_force":{"type":"number"},"prestress_loss":{"type":"number"},"size_code":{"type":"integer"},"count":{"type":"integer","minimum":0,"maximum":150},"cover":{"type":"number"},"pattern":{"type":"integer","minimum":0,"maximum":2},"strands":{"type":"array","maxItems":150,"items":{"type":"object","properties":{"size_code":{"type":"integer"},"x":{"type":"number"},"y":{"type":"number"}},"required":["size_code","x","y"],"additionalProperties":false}}},"required":["placement","strand_type","prestress_force","prestress_loss"],"additionalProperties":false,"allOf":[{"if":{"properties":{"placement":{"const":"auto"}},"required":["placement"]},"then":{"required":["size_code","count","cover","pattern"],"properties":{"strands":false}}},{"if":{"properties":{"placement":{"const":"manual"}},"required":["placement"]},"then":{"required":["strands"],"properties":{"size_code":false,"count":false,"cover":false,"pattern":false}}}]},"section":{"type":"object","properties":{"type":{"type":"string","enum":["rectangular_concrete","drilled_shaft","cased_shaft","cased_shaft_with_core","steel_pipe","circular_prestressed","circular_hollow_prestressed","square_prestressed","square_hollow_prestressed","octagonal_prestressed","octagonal_hollow_prestressed","elastic","elastic_plastic","user_ei","micropile"]},"length":{"type":"number"},"diameter":{"type":"number"},"depth":{"type":"number"},"width":{"type":"number"},"void_diameter":{"type":"number"},"corner_chamfer":{"type":"number"},"casing_thickness":{"type":"number"},"casing_yield_stress":{"type":"number"},"casing_modulus":{"type":"number"},"core_diameter":{"type":"number"},"core_thickness":{"type":"number"},"core_yield_stress":{"type":"number"},"core_modulus":{"type":"number"},"core_filled":{"type":"boolean"},"wall_thickness":{"type":"number"},"yield_stress":{"type":"number"},"shape":{"type":"string","enum":["rectangular","circular","circular_pipe","strong_h_pile","weak_h_pile","embedded_pole"]},"elastic_modulus":{"type":"number"},"plastic_moment_top":{"type":"number"},"plastic_moment_bottom":{"type":"number"},"plastic_moment":{"type":"number"},"width_top":{"type":"number"},"width_bottom":{"type":"number"},"depth_top":{"type":"number"},"depth_bottom":{"type":"number"},"diameter_top":{"type":"number"},"diameter_bottom":{"type":"number"},"wall_thickness_top":{"type":"number"},"wall_thickness_bottom":{"type":"number"},"pole_diameter_top":{"type":"number"},"pole_diameter_bottom":{"type":"number"},"flange_width":{"type":"number"},"flange_thickness":{"type":"number"},"web_thickness":{"type":"number"},"area_top":{"type":"number"},"area_bottom":{"type":"number"},"area":{"type":"number"},"inertia_top":{"type":"number"},"inertia_bottom":{"type":"number"},"inertia":{"type":"number"},"hole_diameter":{"type":"number"},"ei_curve_input":{"type":"string","enum":["moment_ei","moment_curvature"]},"ei_curves":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"axial_thrust":{"type":"number"},"points":{"type":"array","maxItems":150,"items":{"type":"object","properties":{"moment":{"type":"number"},"bending_stiffness":{"type":"number"},"curvature":{"type":"number"}},"required":["moment"],"additionalProperties":false}}},"required":["axial_thrust","points"],"additionalProperties":false}},"concrete":{"$ref":"#/$defs/concrete"},"rebar":{"$ref":"#/$defs/rebar"},"strands":{"$ref":"#/$defs/strands"}},"required":["type"],"additionalProperties":false,"allOf":[{"if":{"properties":{"type":{"const":"rectangular_concrete"}},"required":["type"]},"then":{"required":["length","depth","width","concrete","rebar"],"propertyNames":{"enum":["type","length","depth","width","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"drilled_shaft"}},"required":["type"]},"then":{"required":["length","diameter","concrete","rebar"],"propertyNames":{"enum":["type","length","diameter","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"cased_shaft"}},"required":["type"]},"then":{"required":["length","diameter","casing_thickness","casing_yield_stress","casing_modulus","concrete","rebar"],"propertyNames":{"enum":["type","length","diameter","casing_thickness","casing_yield_stress","casing_modulus","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"cased_shaft_with_core"}},"required":["type"]},"then":{"required":["length","diameter","casing_thickness","casing_yield_stress","casing_modulus","core_diameter","core_thickness","core_yield_stress","core_modulus","concrete","rebar"],"propertyNames":{"enum":["type","length","diameter","casing_thickness","casing_yield_stress","casing_modulus","core_diameter","core_thickness","core_yield_stress","core_modulus","core_filled","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"steel_pipe"}},"required":["type"]},"then":{"required":["length","diameter","wall_thickness","yield_stress","elastic_modulus"],"propertyNames":{"enum":["type","length","diameter","wall_thickness","yield_stress","elastic_modulus"]}}},{"if":{"properties":{"type":{"const":"circular_prestressed"}},"required":["type"]},"then":{"required":["length","diameter","concrete","strands"],"propertyNames":{"enum":["type","length","diameter","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"circular_hollow_prestressed"}},"required":["type"]},"then":{"required":["length","diameter","void_diameter","concrete","strands"],"propertyNames":{"enum":["type","length","diameter","void_diameter","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"square_prestressed"}},"required":["type"]},"then":{"required":["length","width","corner_chamfer","concrete","strands"],"propertyNames":{"enum":["type","length","width","corner_chamfer","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"square_hollow_prestressed"}},"required":["type"]},"then":{"required":["length","width","void_diameter","corner_chamfer","concrete","strands"],"propertyNames":{"enum":["type","length","width","void_diameter","corner_chamfer","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"octagonal_prestressed"}},"required":["type"]},"then":{"required":["length","width","concrete","strands"],"propertyNames":{"enum":["type","length","width","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"octagonal_hollow_prestressed"}},"required":["type"]},"then":{"required":["length","width","void_diameter","concrete","strands"],"propertyNames":{"enum":["type","length","width","void_diameter","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"elastic"}},"required":["type"]},"then":{"required":["length","shape","elastic_modulus"],"allOf":[{"if":{"properties":{"shape":{"const":"rectangular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular_pipe"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"strong_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"weak_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"embedded_pole"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"]}}}]}},{"if":{"properties":{"type":{"const":"elastic_plastic"}},"required":["type"]},"then":{"required":["length","shape","elastic_modulus"],"allOf":[{"if":{"properties":{"shape":{"const":"rectangular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular_pipe"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"strong_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"weak_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"embedded_pole"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"]}}}]}},{"if":{"properties":{"type":{"const":"user_ei"}},"required":["type"]},"then":{"required":["length","diameter","ei_curve_input","ei_curves"],"propertyNames":{"enum":["type","length","diameter","ei_curve_input","ei_curves"]},"allOf":[{"if":{"properties":{"ei_curve_input":{"const":"moment_ei"}},"required":["ei_curve_input"]},"then":{"properties":{"ei_curves":{"items":{"properties":{"points":{"items":{"required":["bending_stiffness"],"properties":{"curvature":false}}}}}}}}},{"if":{"properties":{"ei_curve_input":{"const":"moment_curvature"}},"required":["ei_curve_input"]},"then":{"properties":{"ei_curves":{"items":{"properties":{"points":{"items":{"required":["curvature"],"properties":{"bending_stiffness":false}}}}}}}}}]}},{"if":{"properties":{"type":{"const":"micropile"}},"required":["type"]},"then":{"required":["length"],"propertyNames":{"enum":["type","length"]}}}]},"soil_layer":{"type":"object","properties":{"type":{"type":"string","enum":["soft_clay","stiff_clay_free_water","stiff_clay_no_free_water","stiff_clay_no_free_water_k","sand","api_sand","liquefied_sand","weak_rock","vuggy_limestone","piedmont_residual","cemented_silt","loess","elastic_subgrade","user_py","soft_clay_j","massive_rock","frozen_soil"]},"top":{"type":"number"},"bottom":{"type":"number"},"unit_weight_top":{"type":"number"},"unit_weight_bottom":{"type":"number"},"cohesion_top":{"type":"number"},"cohesion_bottom":{"type":"number"},"friction_angle_top":{"type":"number"},"friction_angle_bottom":{"type":"number"},"epsilon50_top":{"type":"number"},"epsilon50_bottom":{"type":"number"},"subgrade_k_top":{"type":"number"},"subgrade_k_bottom":{"type":"number"},"compressive_strength_top":{"type":"number"},"compressive_strength_bottom":{"type":"number"},"rock_modulus_top":{"type":"number"},"rock_modulus_bottom":{"type":"number"},"rqd_top":{"type":"number"},"rqd_bottom":{"type":"number"},"krm_top":{"type":"number"},"krm_bottom":{"type":"number"},"field_test_top":{"type":"integer","minimum":1,"maximum":4},"field_test_bottom":{"type":"integer","minimum":1,"maximum":4},"spt_n60_top":{"type":"number"},"spt_n60_bottom":{"type":"number"},"cone_resistance_top":{"type":"number"},"cone_resistance_bottom":{"type":"number"},"dilatometer_modulus_top":{"type":"number"},"dilatometer_modulus_bottom":{"type":"number"},"pressuremeter_modulus_top":{"type":"number"},"pressuremeter_modulus_bottom":{"type":"number"},"subgrade_modulus_top":{"type":"number"},"subgrade_modulus_bottom":{"type":"number"},"py_curve_top":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"py_curve_bottom":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"j_factor_top":{"type":"number"},"j_factor_bottom":{"type":"number"},"intact_strength_top":{"type":"number"},"intact_strength_bottom":{"type":"number"},"rock_type_top":{"type":"integer","minimum":1,"maximum":71},"rock_type_bottom":{"type":"integer","minimum":1,"maximum":71},"gsi_top":{"type":"number"},"gsi_bottom":{"type":"number"},"unused_value_top":{"type":"number"},"unused_value_bottom":{"type":"number"}},"required":["type","top","bottom"],"additionalProperties":false,"allOf":[{"if":{"properties":{"type":{"const":"soft_clay"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water_k"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"api_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"liquefied_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom"]}}},{"if":{"properties":{"type":{"const":"weak_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"]}}},{"if":{"properties":{"type":{"const":"vuggy_limestone"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"]}}},{"if":{"properties":{"type":{"const":"piedmont_residual"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"cemented_silt"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"loess"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"]}}},{"if":{"properties":{"type":{"const":"elastic_subgrade"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"user_py"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"]}}},{"if":{"properties":{"type":{"const":"soft_clay_j"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"]}}},{"if":{"properties":{"type":{"const":"massive_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"]}}},{"if":{"properties":{"type":{"const":"frozen_soil"}},"required":["type"]},"then":{"required":[],"propertyNames":{"enum":["type","top","bottom"]}}}]},"load_case":{"type":"object","properties":{"head_condition":{"type":["string","integer"],"if":{"type":"string"},"then":{"enum":["shear_and_moment","shear_and_slope","shear_and_rotational_stiffness","deflection_and_moment","deflection_and_slope"]}},"shear":{"type":"number"},"deflection":{"type":"number"},"moment":{"type":"number"},"slope":{"type":"number"},"rotational_stiffness":{"type":"number"},"condition_1":{"type":"number"},"condition_2":{"type":"number"},"axial_thrust":{"type":"number"},"length_study":{"type":"boolean"}},"required":["head_condition","axial_thrust"],"additionalProperties":false,"allOf":[{"if":{"properties":{"head_condition":{"enum":["shear_and_moment",1]}},"required":["head_condition"]},"then":{"required":["shear","moment"],"propertyNames":{"enum":["head_condition","shear","moment","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["shear_and_slope",2]}},"required":["head_condition"]},"then":{"required":["shear","slope"],"propertyNames":{"enum":["head_condition","shear","slope","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["shear_and_rotational_stiffness",3]}},"required":["head_condition"]},"then":{"required":["shear","rotational_stiffness"],"propertyNames":{"enum":["head_condition","shear","rotational_stiffness","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["deflection_and_moment",4]}},"required":["head_condition"]},"then":{"required":["deflection","moment"],"propertyNames":{"enum":["head_condition","deflection","moment","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["deflection_and_slope",5]}},"required":["head_condition"]},"then":{"required":["deflection","slope"],"propertyNames":{"enum":["head_condition","deflection","slope","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"type":"integer","not":{"enum":[1,2,3,4,5]}}},"required":["head_condition"]},"then":{"required":["condition_1","condition_2"],"propertyNames":{"enum":["head_condition","condition_1","condition_2","axial_thrust","length_study"]}}}]},"options":{"type":"object","properties":{"units":{"type":"string","enum":["USCS","SI","GENERAL"]},"use_lrfd":{"type":"boolean"},"compute_stiffness_matrix":{"type":"boolean"},"use_soil_movement":{"type":"boolean"},"compute_ei_only":{"type":"boolean"},"cyclic_loading":{"type":"boolean"},"number_of_cycles":{"type":"number","minimum":0,"maximum":5000},"max_iterations":{"type":"integer","minimum":30,"maximum":1000},"max_deflection":{"type":"number"},"convergence_tolerance":{"type":"number"},"pile_increments":{"type":"integer","minimum":40,"maximum":500},"print_summary_only":{"type":"boolean"},"print_increment":{"type":"integer"},"print_py_curves":{"type":"boolean"},"compute_interaction":{"type":"boolean"},"interaction_code":{"type":"string","enum":["AASHTO","ACI318","Eurocode2"]},"compute_pushover":{"type":"boolean"},"compute_buckling":{"type":"boolean"}},"required":["units","max_iterations","max_deflection","convergence_tolerance","pile_increments","print_increment"],"additionalProperties":false,"allOf":[{"if":{"properties":{"compute_interaction":{"const":true}},"required":["compute_interaction"]},"then":{"required":["interaction_code"]},"else":{"properties":{"interaction_code":false}}},{"if":{"properties":{"cyclic_loading":{"const":true}},"required":["cyclic_loading"]},"then":{"properties":{"number_of_cycles":{"minimum":2}}}}]}}};
+const schema19 = {"$schema":"https://json-schema.org/draft/2020-12/schema","$id":"https://kavro.invalid/input-schema.json","type":"object","properties":{"format":{"const":"kavro-input"},"schema_version":{"const":1},"title":{"type":"array","maxItems":5,"items":{"type":"string","maxLength":256,"pattern":"^[^\\r\\n]*$"}},"options":{"$ref":"#/$defs/options"},"sections":{"type":"array","maxItems":20,"items":{"$ref":"#/$defs/section"}},"soil_layers":{"type":"array","maxItems":40,"items":{"$ref":"#/$defs/soil_layer"}},"loads":{"type":"array","maxItems":200,"items":{"$ref":"#/$defs/load_case"}},"distributed_load":{"type":"array","maxItems":52,"items":{"type":"object","properties":{"depth":{"type":"number"},"intensity":{"type":"number"}},"required":["depth","intensity"],"additionalProperties":false}},"lrfd_loads":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"load_type":{"type":"integer","minimum":1,"maximum":13},"horizontal_force":{"type":"number"},"moment":{"type":"number"},"axial_force":{"type":"number"},"distributed_load":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"depth":{"type":"number"},"intensity":{"type":"number"}},"required":["depth","intensity"],"additionalProperties":false},"not":{"minItems":1,"maxItems":1}}},"required":["load_type","horizontal_force","moment","axial_force"],"additionalProperties":false}},"lrfd_combinations":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"name":{"type":"string","maxLength":256,"pattern":"^[^\\r\\n]*$"},"load_factors":{"type":"array","minItems":13,"maxItems":13,"items":{"type":"number"}},"phi_flexure":{"type":"number"},"phi_shear":{"type":"number"}},"required":["load_factors","phi_flexure","phi_shear"],"additionalProperties":false}},"axial_thrust_loads":{"type":"array","maxItems":200,"items":{"type":"number"}},"stiffness_matrix":{"type":"object","properties":{"method":{"type":"integer","minimum":0,"maximum":2},"points":{"type":"integer","minimum":0,"maximum":100},"distribution":{"type":"integer","minimum":0,"maximum":1},"max_displacement":{"type":"number"},"max_rotation":{"type":"number"}},"required":["method","points","distribution"],"additionalProperties":false,"if":{"properties":{"method":{"const":2}},"required":["method"]},"then":{"required":["max_displacement","max_rotation"]},"else":{"properties":{"max_displacement":false,"max_rotation":false}}},"pushover":{"type":"object","properties":{"fixity":{"type":"integer","minimum":0,"maximum":2},"distribution":{"type":"integer","minimum":0,"maximum":2},"points":{"type":"integer"},"max_deflection":{"type":"number"},"min_deflection":{"type":"number"},"deflections":{"type":"array","maxItems":100,"items":{"type":"number"}},"axial_thrust":{"type":"number"}},"required":["fixity","distribution","axial_thrust"],"additionalProperties":false,"allOf":[{"if":{"properties":{"distribution":{"const":2}},"required":["distribution"]},"then":{"required":["deflections"],"properties":{"points":false,"max_deflection":false,"min_deflection":false}},"else":{"required":["points"],"properties":{"deflections":false}}},{"if":{"properties":{"distribution":{"enum":[0,1]}},"required":["distribution"]},"then":{"required":["max_deflection","min_deflection"]},"else":{"properties":{"max_deflection":false,"min_deflection":false}}}]},"buckling":{"type":"object","properties":{"fixity":{"type":"integer","minimum":0,"maximum":2},"loads":{"type":"integer","minimum":0,"maximum":200},"shear":{"type":"number"},"moment":{"type":"number"},"slope":{"type":"number"},"rotational_stiffness":{"type":"number"},"max_load":{"type":"number"}},"required":["fixity","loads","shear","moment","slope","rotational_stiffness","max_load"],"additionalProperties":false},"py_output_depths":{"type":"array","maxItems":100,"items":{"type":"number"}},"soil_movements":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"depth":{"type":"number"},"movement":{"type":"number"}},"required":["depth","movement"],"additionalProperties":false},"minItems":2},"py_modifiers":{"type":"array","maxItems":80,"items":{"type":"object","properties":{"depth":{"type":"number"},"p_multiplier":{"type":"number"},"y_multiplier":{"type":"number"}},"required":["depth","p_multiplier","y_multiplier"],"additionalProperties":false}},"tip_shear":{"type":"array","maxItems":50,"items":{"type":"object","properties":{"displacement":{"type":"number"},"shear":{"type":"number"}},"required":["displacement","shear"],"additionalProperties":false}},"batter_and_slope":{"type":"object","properties":{"ground_slope_angle":{"type":"number"},"pile_batter_angle":{"type":"number"}},"required":["ground_slope_angle","pile_batter_angle"],"additionalProperties":false}},"required":["format","schema_version"],"additionalProperties":false,"allOf":[{"if":{"properties":{"options":{"properties":{"use_soil_movement":{"const":true}},"required":["use_soil_movement"]}},"required":["options"]},"else":{"properties":{"soil_movements":false}}},{"if":{"properties":{"options":{"properties":{"print_py_curves":{"const":true}},"required":["print_py_curves"]}},"required":["options"]},"else":{"properties":{"py_output_depths":false}}},{"if":{"properties":{"options":{"properties":{"compute_stiffness_matrix":{"const":true}},"required":["compute_stiffness_matrix"]}},"required":["options"]},"else":{"properties":{"stiffness_matrix":false}},"then":{"required":["stiffness_matrix"]}},{"if":{"properties":{"options":{"properties":{"compute_pushover":{"const":true}},"required":["compute_pushover"]}},"required":["options"]},"else":{"properties":{"pushover":false}},"then":{"required":["pushover"]}},{"if":{"properties":{"options":{"properties":{"compute_buckling":{"const":true}},"required":["compute_buckling"]}},"required":["options"]},"else":{"properties":{"buckling":false}},"then":{"required":["buckling"]}},{"if":{"required":["axial_thrust_loads"]},"then":{"properties":{"loads":false,"distributed_load":false}}}],"$defs":{"concrete":{"type":"object","properties":{"compressive_strength":{"type":"number"},"max_aggregate_size":{"type":"number"},"tensile_strength":{"type":"number"},"stress_strain_curve":{"type":"array","maxItems":99,"items":{"type":"object","properties":{"strain":{"type":"number"},"stress":{"type":"number"}},"required":["strain","stress"],"additionalProperties":false}}},"required":["compressive_strength","max_aggregate_size"],"additionalProperties":false},"rebar":{"type":"object","properties":{"arrangement":{"type":"string","enum":["none","circle","list"]},"same_as_section_above":{"type":"boolean"},"yield_stress":{"type":"number"},"elastic_modulus":{"type":"number"},"bundles":{"type":"integer","minimum":1,"maximum":300},"bars_per_bundle":{"type":"integer","minimum":1,"maximum":3},"bar_diameter":{"type":"number"},"bar_area":{"type":"number"},"cover":{"type":"number"},"cage_offset":{"type":"number"},"bars":{"type":"array","maxItems":300,"items":{"type":"object","properties":{"size":{"type":"integer"},"diameter":{"type":"number"},"area":{"type":"number"},"x":{"type":"number"},"y":{"type":"number"}},"required":["size","diameter","area","x","y"],"additionalProperties":false}}},"required":["arrangement"],"additionalProperties":false,"allOf":[{"if":{"properties":{"arrangement":{"const":"none"}},"required":["arrangement"]},"then":{"required":[],"propertyNames":{"enum":["arrangement","same_as_section_above"]}}},{"if":{"properties":{"arrangement":{"const":"circle"}},"required":["arrangement"]},"then":{"required":["yield_stress","elastic_modulus","bundles","bars_per_bundle","bar_diameter","bar_area","cover","cage_offset"],"propertyNames":{"enum":["arrangement","same_as_section_above","yield_stress","elastic_modulus","bundles","bars_per_bundle","bar_diameter","bar_area","cover","cage_offset"]}}},{"if":{"properties":{"arrangement":{"const":"list"}},"required":["arrangement"]},"then":{"required":["yield_stress","elastic_modulus","bars"],"propertyNames":{"enum":["arrangement","same_as_section_above","yield_stress","elastic_modulus","bars"]}}}]},"strands":{"type":"object","properties":{"placement":{"type":"string","enum":["auto","manual"]},"strand_type":{"type":"integer","minimum":0,"maximum":5},"prestress_force":{"type":"number"},"prestress_loss":{"type":"number"},"size_code":{"type":"integer"},"count":{"type":"integer","minimum":0,"maximum":150},"cover":{"type":"number"},"pattern":{"type":"integer","minimum":0,"maximum":2},"strands":{"type":"array","maxItems":150,"items":{"type":"object","properties":{"size_code":{"type":"integer"},"x":{"type":"number"},"y":{"type":"number"}},"required":["size_code","x","y"],"additionalProperties":false}}},"required":["placement","strand_type","prestress_force","prestress_loss"],"additionalProperties":false,"allOf":[{"if":{"properties":{"placement":{"const":"auto"}},"required":["placement"]},"then":{"required":["size_code","count","cover","pattern"],"properties":{"strands":false}}},{"if":{"properties":{"placement":{"const":"manual"}},"required":["placement"]},"then":{"required":["strands"],"properties":{"size_code":false,"count":false,"cover":false,"pattern":false}}}]},"section":{"type":"object","properties":{"type":{"type":"string","enum":["rectangular_concrete","drilled_shaft","cased_shaft","cased_shaft_with_core","steel_pipe","circular_prestressed","circular_hollow_prestressed","square_prestressed","square_hollow_prestressed","octagonal_prestressed","octagonal_hollow_prestressed","elastic","elastic_plastic","user_ei","micropile"]},"length":{"type":"number"},"diameter":{"type":"number"},"depth":{"type":"number"},"width":{"type":"number"},"void_diameter":{"type":"number"},"corner_chamfer":{"type":"number"},"casing_thickness":{"type":"number"},"casing_yield_stress":{"type":"number"},"casing_modulus":{"type":"number"},"core_diameter":{"type":"number"},"core_thickness":{"type":"number"},"core_yield_stress":{"type":"number"},"core_modulus":{"type":"number"},"core_filled":{"type":"boolean"},"wall_thickness":{"type":"number"},"yield_stress":{"type":"number"},"shape":{"type":"string","enum":["rectangular","circular","circular_pipe","strong_h_pile","weak_h_pile","embedded_pole"]},"elastic_modulus":{"type":"number"},"plastic_moment_top":{"type":"number"},"plastic_moment_bottom":{"type":"number"},"plastic_moment":{"type":"number"},"width_top":{"type":"number"},"width_bottom":{"type":"number"},"depth_top":{"type":"number"},"depth_bottom":{"type":"number"},"diameter_top":{"type":"number"},"diameter_bottom":{"type":"number"},"wall_thickness_top":{"type":"number"},"wall_thickness_bottom":{"type":"number"},"pole_diameter_top":{"type":"number"},"pole_diameter_bottom":{"type":"number"},"flange_width":{"type":"number"},"flange_thickness":{"type":"number"},"web_thickness":{"type":"number"},"area_top":{"type":"number"},"area_bottom":{"type":"number"},"area":{"type":"number"},"inertia_top":{"type":"number"},"inertia_bottom":{"type":"number"},"inertia":{"type":"number"},"hole_diameter":{"type":"number"},"ei_curve_input":{"type":"string","enum":["moment_ei","moment_curvature"]},"ei_curves":{"type":"array","maxItems":100,"items":{"type":"object","properties":{"axial_thrust":{"type":"number"},"points":{"type":"array","maxItems":150,"items":{"type":"object","properties":{"moment":{"type":"number"},"bending_stiffness":{"type":"number"},"curvature":{"type":"number"}},"required":["moment"],"additionalProperties":false}}},"required":["axial_thrust","points"],"additionalProperties":false}},"concrete":{"$ref":"#/$defs/concrete"},"rebar":{"$ref":"#/$defs/rebar"},"strands":{"$ref":"#/$defs/strands"}},"required":["type"],"additionalProperties":false,"allOf":[{"if":{"properties":{"type":{"const":"rectangular_concrete"}},"required":["type"]},"then":{"required":["length","depth","width","concrete","rebar"],"propertyNames":{"enum":["type","length","depth","width","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"drilled_shaft"}},"required":["type"]},"then":{"required":["length","diameter","concrete","rebar"],"propertyNames":{"enum":["type","length","diameter","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"cased_shaft"}},"required":["type"]},"then":{"required":["length","diameter","casing_thickness","casing_yield_stress","casing_modulus","concrete","rebar"],"propertyNames":{"enum":["type","length","diameter","casing_thickness","casing_yield_stress","casing_modulus","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"cased_shaft_with_core"}},"required":["type"]},"then":{"required":["length","diameter","casing_thickness","casing_yield_stress","casing_modulus","core_diameter","core_thickness","core_yield_stress","core_modulus","concrete","rebar"],"propertyNames":{"enum":["type","length","diameter","casing_thickness","casing_yield_stress","casing_modulus","core_diameter","core_thickness","core_yield_stress","core_modulus","core_filled","concrete","rebar"]}}},{"if":{"properties":{"type":{"const":"steel_pipe"}},"required":["type"]},"then":{"required":["length","diameter","wall_thickness","yield_stress","elastic_modulus"],"propertyNames":{"enum":["type","length","diameter","wall_thickness","yield_stress","elastic_modulus"]}}},{"if":{"properties":{"type":{"const":"circular_prestressed"}},"required":["type"]},"then":{"required":["length","diameter","concrete","strands"],"propertyNames":{"enum":["type","length","diameter","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"circular_hollow_prestressed"}},"required":["type"]},"then":{"required":["length","diameter","void_diameter","concrete","strands"],"propertyNames":{"enum":["type","length","diameter","void_diameter","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"square_prestressed"}},"required":["type"]},"then":{"required":["length","width","corner_chamfer","concrete","strands"],"propertyNames":{"enum":["type","length","width","corner_chamfer","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"square_hollow_prestressed"}},"required":["type"]},"then":{"required":["length","width","void_diameter","corner_chamfer","concrete","strands"],"propertyNames":{"enum":["type","length","width","void_diameter","corner_chamfer","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"octagonal_prestressed"}},"required":["type"]},"then":{"required":["length","width","concrete","strands"],"propertyNames":{"enum":["type","length","width","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"octagonal_hollow_prestressed"}},"required":["type"]},"then":{"required":["length","width","void_diameter","concrete","strands"],"propertyNames":{"enum":["type","length","width","void_diameter","concrete","strands"]}}},{"if":{"properties":{"type":{"const":"elastic"}},"required":["type"]},"then":{"required":["length","shape","elastic_modulus"],"allOf":[{"if":{"properties":{"shape":{"const":"rectangular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular_pipe"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"strong_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"weak_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"embedded_pole"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"]}}}]}},{"if":{"properties":{"type":{"const":"elastic_plastic"}},"required":["type"]},"then":{"required":["length","shape","elastic_modulus"],"allOf":[{"if":{"properties":{"shape":{"const":"rectangular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","width_top","width_bottom","depth_top","depth_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"circular_pipe"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","diameter_top","diameter_bottom","wall_thickness_top","wall_thickness_bottom","area_top","area_bottom","inertia_top","inertia_bottom"]}}},{"if":{"properties":{"shape":{"const":"strong_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"weak_h_pile"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment","flange_width","depth","flange_thickness","web_thickness","area","inertia"]}}},{"if":{"properties":{"shape":{"const":"embedded_pole"}},"required":["shape"]},"then":{"required":["length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"],"propertyNames":{"enum":["type","length","shape","elastic_modulus","plastic_moment_top","plastic_moment_bottom","pole_diameter_top","pole_diameter_bottom","area_top","area_bottom","inertia_top","inertia_bottom","hole_diameter"]}}}]}},{"if":{"properties":{"type":{"const":"user_ei"}},"required":["type"]},"then":{"required":["length","diameter","ei_curve_input","ei_curves"],"propertyNames":{"enum":["type","length","diameter","ei_curve_input","ei_curves"]},"allOf":[{"if":{"properties":{"ei_curve_input":{"const":"moment_ei"}},"required":["ei_curve_input"]},"then":{"properties":{"ei_curves":{"items":{"properties":{"points":{"items":{"required":["bending_stiffness"],"properties":{"curvature":false}}}}}}}}},{"if":{"properties":{"ei_curve_input":{"const":"moment_curvature"}},"required":["ei_curve_input"]},"then":{"properties":{"ei_curves":{"items":{"properties":{"points":{"items":{"required":["curvature"],"properties":{"bending_stiffness":false}}}}}}}}}]}},{"if":{"properties":{"type":{"const":"micropile"}},"required":["type"]},"then":{"required":["length"],"propertyNames":{"enum":["type","length"]}}}]},"soil_layer":{"type":"object","properties":{"type":{"type":"string","enum":["soft_clay","stiff_clay_free_water","stiff_clay_no_free_water","stiff_clay_no_free_water_k","sand","api_sand","liquefied_sand","weak_rock","vuggy_limestone","piedmont_residual","cemented_silt","loess","elastic_subgrade","user_py","soft_clay_j","massive_rock","frozen_soil"]},"top":{"type":"number"},"bottom":{"type":"number"},"unit_weight_top":{"type":"number"},"unit_weight_bottom":{"type":"number"},"cohesion_top":{"type":"number"},"cohesion_bottom":{"type":"number"},"friction_angle_top":{"type":"number"},"friction_angle_bottom":{"type":"number"},"epsilon50_top":{"type":"number"},"epsilon50_bottom":{"type":"number"},"subgrade_k_top":{"type":"number"},"subgrade_k_bottom":{"type":"number"},"compressive_strength_top":{"type":"number"},"compressive_strength_bottom":{"type":"number"},"rock_modulus_top":{"type":"number"},"rock_modulus_bottom":{"type":"number"},"rqd_top":{"type":"number"},"rqd_bottom":{"type":"number"},"krm_top":{"type":"number"},"krm_bottom":{"type":"number"},"field_test_top":{"type":"integer","minimum":1,"maximum":4},"field_test_bottom":{"type":"integer"},"spt_n60_top":{"type":"number"},"spt_n60_bottom":{"type":"number"},"cone_resistance_top":{"type":"number"},"cone_resistance_bottom":{"type":"number"},"dilatometer_modulus_top":{"type":"number"},"dilatometer_modulus_bottom":{"type":"number"},"pressuremeter_modulus_top":{"type":"number"},"pressuremeter_modulus_bottom":{"type":"number"},"subgrade_modulus_top":{"type":"number"},"subgrade_modulus_bottom":{"type":"number"},"py_curve_top":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"py_curve_bottom":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"j_factor_top":{"type":"number"},"j_factor_bottom":{"type":"number"},"intact_strength_top":{"type":"number"},"intact_strength_bottom":{"type":"number"},"rock_type_top":{"type":"integer","minimum":1,"maximum":71},"rock_type_bottom":{"type":"integer"},"gsi_top":{"type":"number"},"gsi_bottom":{"type":"number"},"unused_value_top":{"type":"number"},"unused_value_bottom":{"type":"number"}},"required":["type","top","bottom"],"additionalProperties":false,"allOf":[{"if":{"properties":{"type":{"const":"soft_clay"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water_k"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"api_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"liquefied_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom"]}}},{"if":{"properties":{"type":{"const":"weak_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"]}}},{"if":{"properties":{"type":{"const":"vuggy_limestone"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"]}}},{"if":{"properties":{"type":{"const":"piedmont_residual"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"cemented_silt"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"loess"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"]}}},{"if":{"properties":{"type":{"const":"elastic_subgrade"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"user_py"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"]}}},{"if":{"properties":{"type":{"const":"soft_clay_j"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"]}}},{"if":{"properties":{"type":{"const":"massive_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"]}}},{"if":{"properties":{"type":{"const":"frozen_soil"}},"required":["type"]},"then":{"required":[],"propertyNames":{"enum":["type","top","bottom"]}}}]},"load_case":{"type":"object","properties":{"head_condition":{"type":["string","integer"],"if":{"type":"string"},"then":{"enum":["shear_and_moment","shear_and_slope","shear_and_rotational_stiffness","deflection_and_moment","deflection_and_slope"]}},"shear":{"type":"number"},"deflection":{"type":"number"},"moment":{"type":"number"},"slope":{"type":"number"},"rotational_stiffness":{"type":"number"},"condition_1":{"type":"number"},"condition_2":{"type":"number"},"axial_thrust":{"type":"number"},"length_study":{"type":"boolean"}},"required":["head_condition","axial_thrust"],"additionalProperties":false,"allOf":[{"if":{"properties":{"head_condition":{"enum":["shear_and_moment",1]}},"required":["head_condition"]},"then":{"required":["shear","moment"],"propertyNames":{"enum":["head_condition","shear","moment","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["shear_and_slope",2]}},"required":["head_condition"]},"then":{"required":["shear","slope"],"propertyNames":{"enum":["head_condition","shear","slope","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["shear_and_rotational_stiffness",3]}},"required":["head_condition"]},"then":{"required":["shear","rotational_stiffness"],"propertyNames":{"enum":["head_condition","shear","rotational_stiffness","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["deflection_and_moment",4]}},"required":["head_condition"]},"then":{"required":["deflection","moment"],"propertyNames":{"enum":["head_condition","deflection","moment","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"enum":["deflection_and_slope",5]}},"required":["head_condition"]},"then":{"required":["deflection","slope"],"propertyNames":{"enum":["head_condition","deflection","slope","axial_thrust","length_study"]}}},{"if":{"properties":{"head_condition":{"type":"integer","not":{"enum":[1,2,3,4,5]}}},"required":["head_condition"]},"then":{"required":["condition_1","condition_2"],"propertyNames":{"enum":["head_condition","condition_1","condition_2","axial_thrust","length_study"]}}}]},"options":{"type":"object","properties":{"units":{"type":"string","enum":["USCS","SI","GENERAL"]},"use_lrfd":{"type":"boolean"},"compute_stiffness_matrix":{"type":"boolean"},"use_soil_movement":{"type":"boolean"},"compute_ei_only":{"type":"boolean"},"cyclic_loading":{"type":"boolean"},"number_of_cycles":{"type":"number","minimum":0,"maximum":5000},"max_iterations":{"type":"integer","minimum":30,"maximum":1000},"max_deflection":{"type":"number"},"convergence_tolerance":{"type":"number"},"pile_increments":{"type":"integer","minimum":40,"maximum":500},"print_summary_only":{"type":"boolean"},"print_increment":{"type":"integer"},"print_py_curves":{"type":"boolean"},"compute_interaction":{"type":"boolean"},"interaction_code":{"type":"string","enum":["AASHTO","ACI318","Eurocode2"]},"compute_pushover":{"type":"boolean"},"compute_buckling":{"type":"boolean"}},"required":["units","max_iterations","max_deflection","convergence_tolerance","pile_increments","print_increment"],"additionalProperties":false,"allOf":[{"if":{"properties":{"compute_interaction":{"const":true}},"required":["compute_interaction"]},"then":{"required":["interaction_code"]},"else":{"properties":{"interaction_code":false}}},{"if":{"properties":{"cyclic_loading":{"const":true}},"required":["cyclic_loading"]},"then":{"properties":{"number_of_cycles":{"minimum":2}}}}]}}};
 const func1 = Object.prototype.hasOwnProperty;
 const pattern3 = new RegExp("^[^\\r\\n]*$", "u");
 const schema20 = {"type":"object","properties":{"units":{"type":"string","enum":["USCS","SI","GENERAL"]},"use_lrfd":{"type":"boolean"},"compute_stiffness_matrix":{"type":"boolean"},"use_soil_movement":{"type":"boolean"},"compute_ei_only":{"type":"boolean"},"cyclic_loading":{"type":"boolean"},"number_of_cycles":{"type":"number","minimum":0,"maximum":5000},"max_iterations":{"type":"integer","minimum":30,"maximum":1000},"max_deflection":{"type":"number"},"convergence_tolerance":{"type":"number"},"pile_increments":{"type":"integer","minimum":40,"maximum":500},"print_summary_only":{"type":"boolean"},"print_increment":{"type":"integer"},"print_py_curves":{"type":"boolean"},"compute_interaction":{"type":"boolean"},"interaction_code":{"type":"string","enum":["AASHTO","ACI318","Eurocode2"]},"compute_pushover":{"type":"boolean"},"compute_buckling":{"type":"boolean"}},"required":["units","max_iterations","max_deflection","convergence_tolerance","pile_increments","print_increment"],"additionalProperties":false,"allOf":[{"if":{"properties":{"compute_interaction":{"const":true}},"required":["compute_interaction"]},"then":{"required":["interaction_code"]},"else":{"properties":{"interaction_code":false}}},{"if":{"properties":{"cyclic_loading":{"const":true}},"required":["cyclic_loading"]},"then":{"properties":{"number_of_cycles":{"minimum":2}}}}]};
@@ -7410,7 +7410,7 @@ return errors === 0;
 }
 validate55.evaluated = {"props":true,"dynamicProps":false,"dynamicItems":false};
 
-const schema25 = {"type":"object","properties":{"type":{"type":"string","enum":["soft_clay","stiff_clay_free_water","stiff_clay_no_free_water","stiff_clay_no_free_water_k","sand","api_sand","liquefied_sand","weak_rock","vuggy_limestone","piedmont_residual","cemented_silt","loess","elastic_subgrade","user_py","soft_clay_j","massive_rock","frozen_soil"]},"top":{"type":"number"},"bottom":{"type":"number"},"unit_weight_top":{"type":"number"},"unit_weight_bottom":{"type":"number"},"cohesion_top":{"type":"number"},"cohesion_bottom":{"type":"number"},"friction_angle_top":{"type":"number"},"friction_angle_bottom":{"type":"number"},"epsilon50_top":{"type":"number"},"epsilon50_bottom":{"type":"number"},"subgrade_k_top":{"type":"number"},"subgrade_k_bottom":{"type":"number"},"compressive_strength_top":{"type":"number"},"compressive_strength_bottom":{"type":"number"},"rock_modulus_top":{"type":"number"},"rock_modulus_bottom":{"type":"number"},"rqd_top":{"type":"number"},"rqd_bottom":{"type":"number"},"krm_top":{"type":"number"},"krm_bottom":{"type":"number"},"field_test_top":{"type":"integer","minimum":1,"maximum":4},"field_test_bottom":{"type":"integer","minimum":1,"maximum":4},"spt_n60_top":{"type":"number"},"spt_n60_bottom":{"type":"number"},"cone_resistance_top":{"type":"number"},"cone_resistance_bottom":{"type":"number"},"dilatometer_modulus_top":{"type":"number"},"dilatometer_modulus_bottom":{"type":"number"},"pressuremeter_modulus_top":{"type":"number"},"pressuremeter_modulus_bottom":{"type":"number"},"subgrade_modulus_top":{"type":"number"},"subgrade_modulus_bottom":{"type":"number"},"py_curve_top":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"py_curve_bottom":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"j_factor_top":{"type":"number"},"j_factor_bottom":{"type":"number"},"intact_strength_top":{"type":"number"},"intact_strength_bottom":{"type":"number"},"rock_type_top":{"type":"integer","minimum":1,"maximum":71},"rock_type_bottom":{"type":"integer","minimum":1,"maximum":71},"gsi_top":{"type":"number"},"gsi_bottom":{"type":"number"},"unused_value_top":{"type":"number"},"unused_value_bottom":{"type":"number"}},"required":["type","top","bottom"],"additionalProperties":false,"allOf":[{"if":{"properties":{"type":{"const":"soft_clay"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water_k"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"api_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"liquefied_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom"]}}},{"if":{"properties":{"type":{"const":"weak_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"]}}},{"if":{"properties":{"type":{"const":"vuggy_limestone"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"]}}},{"if":{"properties":{"type":{"const":"piedmont_residual"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"cemented_silt"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"loess"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"]}}},{"if":{"properties":{"type":{"const":"elastic_subgrade"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"user_py"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"]}}},{"if":{"properties":{"type":{"const":"soft_clay_j"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"]}}},{"if":{"properties":{"type":{"const":"massive_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"]}}},{"if":{"properties":{"type":{"const":"frozen_soil"}},"required":["type"]},"then":{"required":[],"propertyNames":{"enum":["type","top","bottom"]}}}]};
+const schema25 = {"type":"object","properties":{"type":{"type":"string","enum":["soft_clay","stiff_clay_free_water","stiff_clay_no_free_water","stiff_clay_no_free_water_k","sand","api_sand","liquefied_sand","weak_rock","vuggy_limestone","piedmont_residual","cemented_silt","loess","elastic_subgrade","user_py","soft_clay_j","massive_rock","frozen_soil"]},"top":{"type":"number"},"bottom":{"type":"number"},"unit_weight_top":{"type":"number"},"unit_weight_bottom":{"type":"number"},"cohesion_top":{"type":"number"},"cohesion_bottom":{"type":"number"},"friction_angle_top":{"type":"number"},"friction_angle_bottom":{"type":"number"},"epsilon50_top":{"type":"number"},"epsilon50_bottom":{"type":"number"},"subgrade_k_top":{"type":"number"},"subgrade_k_bottom":{"type":"number"},"compressive_strength_top":{"type":"number"},"compressive_strength_bottom":{"type":"number"},"rock_modulus_top":{"type":"number"},"rock_modulus_bottom":{"type":"number"},"rqd_top":{"type":"number"},"rqd_bottom":{"type":"number"},"krm_top":{"type":"number"},"krm_bottom":{"type":"number"},"field_test_top":{"type":"integer","minimum":1,"maximum":4},"field_test_bottom":{"type":"integer"},"spt_n60_top":{"type":"number"},"spt_n60_bottom":{"type":"number"},"cone_resistance_top":{"type":"number"},"cone_resistance_bottom":{"type":"number"},"dilatometer_modulus_top":{"type":"number"},"dilatometer_modulus_bottom":{"type":"number"},"pressuremeter_modulus_top":{"type":"number"},"pressuremeter_modulus_bottom":{"type":"number"},"subgrade_modulus_top":{"type":"number"},"subgrade_modulus_bottom":{"type":"number"},"py_curve_top":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"py_curve_bottom":{"type":"array","maxItems":49,"items":{"type":"object","properties":{"y":{"type":"number"},"p":{"type":"number"}},"required":["y","p"],"additionalProperties":false},"minItems":2},"j_factor_top":{"type":"number"},"j_factor_bottom":{"type":"number"},"intact_strength_top":{"type":"number"},"intact_strength_bottom":{"type":"number"},"rock_type_top":{"type":"integer","minimum":1,"maximum":71},"rock_type_bottom":{"type":"integer"},"gsi_top":{"type":"number"},"gsi_bottom":{"type":"number"},"unused_value_top":{"type":"number"},"unused_value_bottom":{"type":"number"}},"required":["type","top","bottom"],"additionalProperties":false,"allOf":[{"if":{"properties":{"type":{"const":"soft_clay"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom"]}}},{"if":{"properties":{"type":{"const":"stiff_clay_no_free_water_k"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"api_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","friction_angle_top","friction_angle_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"liquefied_sand"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom"]}}},{"if":{"properties":{"type":{"const":"weak_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom","rock_modulus_top","rock_modulus_bottom","rqd_top","rqd_bottom","krm_top","krm_bottom"]}}},{"if":{"properties":{"type":{"const":"vuggy_limestone"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","compressive_strength_top","compressive_strength_bottom"]}}},{"if":{"properties":{"type":{"const":"piedmont_residual"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","field_test_top","field_test_bottom","spt_n60_top","spt_n60_bottom","cone_resistance_top","cone_resistance_bottom","dilatometer_modulus_top","dilatometer_modulus_bottom","pressuremeter_modulus_top","pressuremeter_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"cemented_silt"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","friction_angle_top","friction_angle_bottom","epsilon50_top","epsilon50_bottom","subgrade_k_top","subgrade_k_bottom"]}}},{"if":{"properties":{"type":{"const":"loess"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cone_resistance_top","cone_resistance_bottom"]}}},{"if":{"properties":{"type":{"const":"elastic_subgrade"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","subgrade_modulus_top","subgrade_modulus_bottom"]}}},{"if":{"properties":{"type":{"const":"user_py"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","py_curve_top","py_curve_bottom"]}}},{"if":{"properties":{"type":{"const":"soft_clay_j"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","cohesion_top","cohesion_bottom","epsilon50_top","epsilon50_bottom","j_factor_top","j_factor_bottom"]}}},{"if":{"properties":{"type":{"const":"massive_rock"}},"required":["type"]},"then":{"required":["unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"],"propertyNames":{"enum":["type","top","bottom","unit_weight_top","unit_weight_bottom","intact_strength_top","intact_strength_bottom","rock_type_top","rock_type_bottom","gsi_top","gsi_bottom","unused_value_top","unused_value_bottom"]}}},{"if":{"properties":{"type":{"const":"frozen_soil"}},"required":["type"]},"then":{"required":[],"propertyNames":{"enum":["type","top","bottom"]}}}]};
 
 function validate63(data, {instancePath="", parentData, parentDataProperty, rootData=data, dynamicAnchors={}}={}){
 let vErrors = null;
@@ -10252,9 +10252,11 @@ vErrors.push(err222);
 }
 errors++;
 }
-if((typeof data39 == "number") && (isFinite(data39))){
-if(data39 > 4 || isNaN(data39)){
-const err223 = {instancePath:instancePath+"/field_test_bottom",schemaPath:"#/properties/field_test_bottom/maximum",keyword:"maximum",params:{comparison: "<=", limit: 4}};
+}
+if(data.spt_n60_top !== undefined){
+let data40 = data.spt_n60_top;
+if(!((typeof data40 == "number") && (isFinite(data40)))){
+const err223 = {instancePath:instancePath+"/spt_n60_top",schemaPath:"#/properties/spt_n60_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err223];
 }
@@ -10263,8 +10265,11 @@ vErrors.push(err223);
 }
 errors++;
 }
-if(data39 < 1 || isNaN(data39)){
-const err224 = {instancePath:instancePath+"/field_test_bottom",schemaPath:"#/properties/field_test_bottom/minimum",keyword:"minimum",params:{comparison: ">=", limit: 1}};
+}
+if(data.spt_n60_bottom !== undefined){
+let data41 = data.spt_n60_bottom;
+if(!((typeof data41 == "number") && (isFinite(data41)))){
+const err224 = {instancePath:instancePath+"/spt_n60_bottom",schemaPath:"#/properties/spt_n60_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err224];
 }
@@ -10274,11 +10279,10 @@ vErrors.push(err224);
 errors++;
 }
 }
-}
-if(data.spt_n60_top !== undefined){
-let data40 = data.spt_n60_top;
-if(!((typeof data40 == "number") && (isFinite(data40)))){
-const err225 = {instancePath:instancePath+"/spt_n60_top",schemaPath:"#/properties/spt_n60_top/type",keyword:"type",params:{type: "number"}};
+if(data.cone_resistance_top !== undefined){
+let data42 = data.cone_resistance_top;
+if(!((typeof data42 == "number") && (isFinite(data42)))){
+const err225 = {instancePath:instancePath+"/cone_resistance_top",schemaPath:"#/properties/cone_resistance_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err225];
 }
@@ -10288,10 +10292,10 @@ vErrors.push(err225);
 errors++;
 }
 }
-if(data.spt_n60_bottom !== undefined){
-let data41 = data.spt_n60_bottom;
-if(!((typeof data41 == "number") && (isFinite(data41)))){
-const err226 = {instancePath:instancePath+"/spt_n60_bottom",schemaPath:"#/properties/spt_n60_bottom/type",keyword:"type",params:{type: "number"}};
+if(data.cone_resistance_bottom !== undefined){
+let data43 = data.cone_resistance_bottom;
+if(!((typeof data43 == "number") && (isFinite(data43)))){
+const err226 = {instancePath:instancePath+"/cone_resistance_bottom",schemaPath:"#/properties/cone_resistance_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err226];
 }
@@ -10301,10 +10305,10 @@ vErrors.push(err226);
 errors++;
 }
 }
-if(data.cone_resistance_top !== undefined){
-let data42 = data.cone_resistance_top;
-if(!((typeof data42 == "number") && (isFinite(data42)))){
-const err227 = {instancePath:instancePath+"/cone_resistance_top",schemaPath:"#/properties/cone_resistance_top/type",keyword:"type",params:{type: "number"}};
+if(data.dilatometer_modulus_top !== undefined){
+let data44 = data.dilatometer_modulus_top;
+if(!((typeof data44 == "number") && (isFinite(data44)))){
+const err227 = {instancePath:instancePath+"/dilatometer_modulus_top",schemaPath:"#/properties/dilatometer_modulus_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err227];
 }
@@ -10314,10 +10318,10 @@ vErrors.push(err227);
 errors++;
 }
 }
-if(data.cone_resistance_bottom !== undefined){
-let data43 = data.cone_resistance_bottom;
-if(!((typeof data43 == "number") && (isFinite(data43)))){
-const err228 = {instancePath:instancePath+"/cone_resistance_bottom",schemaPath:"#/properties/cone_resistance_bottom/type",keyword:"type",params:{type: "number"}};
+if(data.dilatometer_modulus_bottom !== undefined){
+let data45 = data.dilatometer_modulus_bottom;
+if(!((typeof data45 == "number") && (isFinite(data45)))){
+const err228 = {instancePath:instancePath+"/dilatometer_modulus_bottom",schemaPath:"#/properties/dilatometer_modulus_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err228];
 }
@@ -10327,10 +10331,10 @@ vErrors.push(err228);
 errors++;
 }
 }
-if(data.dilatometer_modulus_top !== undefined){
-let data44 = data.dilatometer_modulus_top;
-if(!((typeof data44 == "number") && (isFinite(data44)))){
-const err229 = {instancePath:instancePath+"/dilatometer_modulus_top",schemaPath:"#/properties/dilatometer_modulus_top/type",keyword:"type",params:{type: "number"}};
+if(data.pressuremeter_modulus_top !== undefined){
+let data46 = data.pressuremeter_modulus_top;
+if(!((typeof data46 == "number") && (isFinite(data46)))){
+const err229 = {instancePath:instancePath+"/pressuremeter_modulus_top",schemaPath:"#/properties/pressuremeter_modulus_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err229];
 }
@@ -10340,10 +10344,10 @@ vErrors.push(err229);
 errors++;
 }
 }
-if(data.dilatometer_modulus_bottom !== undefined){
-let data45 = data.dilatometer_modulus_bottom;
-if(!((typeof data45 == "number") && (isFinite(data45)))){
-const err230 = {instancePath:instancePath+"/dilatometer_modulus_bottom",schemaPath:"#/properties/dilatometer_modulus_bottom/type",keyword:"type",params:{type: "number"}};
+if(data.pressuremeter_modulus_bottom !== undefined){
+let data47 = data.pressuremeter_modulus_bottom;
+if(!((typeof data47 == "number") && (isFinite(data47)))){
+const err230 = {instancePath:instancePath+"/pressuremeter_modulus_bottom",schemaPath:"#/properties/pressuremeter_modulus_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err230];
 }
@@ -10353,10 +10357,10 @@ vErrors.push(err230);
 errors++;
 }
 }
-if(data.pressuremeter_modulus_top !== undefined){
-let data46 = data.pressuremeter_modulus_top;
-if(!((typeof data46 == "number") && (isFinite(data46)))){
-const err231 = {instancePath:instancePath+"/pressuremeter_modulus_top",schemaPath:"#/properties/pressuremeter_modulus_top/type",keyword:"type",params:{type: "number"}};
+if(data.subgrade_modulus_top !== undefined){
+let data48 = data.subgrade_modulus_top;
+if(!((typeof data48 == "number") && (isFinite(data48)))){
+const err231 = {instancePath:instancePath+"/subgrade_modulus_top",schemaPath:"#/properties/subgrade_modulus_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err231];
 }
@@ -10366,10 +10370,10 @@ vErrors.push(err231);
 errors++;
 }
 }
-if(data.pressuremeter_modulus_bottom !== undefined){
-let data47 = data.pressuremeter_modulus_bottom;
-if(!((typeof data47 == "number") && (isFinite(data47)))){
-const err232 = {instancePath:instancePath+"/pressuremeter_modulus_bottom",schemaPath:"#/properties/pressuremeter_modulus_bottom/type",keyword:"type",params:{type: "number"}};
+if(data.subgrade_modulus_bottom !== undefined){
+let data49 = data.subgrade_modulus_bottom;
+if(!((typeof data49 == "number") && (isFinite(data49)))){
+const err232 = {instancePath:instancePath+"/subgrade_modulus_bottom",schemaPath:"#/properties/subgrade_modulus_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err232];
 }
@@ -10379,10 +10383,11 @@ vErrors.push(err232);
 errors++;
 }
 }
-if(data.subgrade_modulus_top !== undefined){
-let data48 = data.subgrade_modulus_top;
-if(!((typeof data48 == "number") && (isFinite(data48)))){
-const err233 = {instancePath:instancePath+"/subgrade_modulus_top",schemaPath:"#/properties/subgrade_modulus_top/type",keyword:"type",params:{type: "number"}};
+if(data.py_curve_top !== undefined){
+let data50 = data.py_curve_top;
+if(Array.isArray(data50)){
+if(data50.length > 49){
+const err233 = {instancePath:instancePath+"/py_curve_top",schemaPath:"#/properties/py_curve_top/maxItems",keyword:"maxItems",params:{limit: 49}};
 if(vErrors === null){
 vErrors = [err233];
 }
@@ -10391,11 +10396,8 @@ vErrors.push(err233);
 }
 errors++;
 }
-}
-if(data.subgrade_modulus_bottom !== undefined){
-let data49 = data.subgrade_modulus_bottom;
-if(!((typeof data49 == "number") && (isFinite(data49)))){
-const err234 = {instancePath:instancePath+"/subgrade_modulus_bottom",schemaPath:"#/properties/subgrade_modulus_bottom/type",keyword:"type",params:{type: "number"}};
+if(data50.length < 2){
+const err234 = {instancePath:instancePath+"/py_curve_top",schemaPath:"#/properties/py_curve_top/minItems",keyword:"minItems",params:{limit: 2}};
 if(vErrors === null){
 vErrors = [err234];
 }
@@ -10404,12 +10406,12 @@ vErrors.push(err234);
 }
 errors++;
 }
-}
-if(data.py_curve_top !== undefined){
-let data50 = data.py_curve_top;
-if(Array.isArray(data50)){
-if(data50.length > 49){
-const err235 = {instancePath:instancePath+"/py_curve_top",schemaPath:"#/properties/py_curve_top/maxItems",keyword:"maxItems",params:{limit: 49}};
+const len0 = data50.length;
+for(let i0=0; i0<len0; i0++){
+let data51 = data50[i0];
+if(data51 && typeof data51 == "object" && !Array.isArray(data51)){
+if(data51.y === undefined){
+const err235 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/required",keyword:"required",params:{missingProperty: "y"}};
 if(vErrors === null){
 vErrors = [err235];
 }
@@ -10418,8 +10420,8 @@ vErrors.push(err235);
 }
 errors++;
 }
-if(data50.length < 2){
-const err236 = {instancePath:instancePath+"/py_curve_top",schemaPath:"#/properties/py_curve_top/minItems",keyword:"minItems",params:{limit: 2}};
+if(data51.p === undefined){
+const err236 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/required",keyword:"required",params:{missingProperty: "p"}};
 if(vErrors === null){
 vErrors = [err236];
 }
@@ -10428,12 +10430,9 @@ vErrors.push(err236);
 }
 errors++;
 }
-const len0 = data50.length;
-for(let i0=0; i0<len0; i0++){
-let data51 = data50[i0];
-if(data51 && typeof data51 == "object" && !Array.isArray(data51)){
-if(data51.y === undefined){
-const err237 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/required",keyword:"required",params:{missingProperty: "y"}};
+for(const key18 in data51){
+if(!((key18 === "y") || (key18 === "p"))){
+const err237 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/additionalProperties",keyword:"additionalProperties",params:{additionalProperty: key18}};
 if(vErrors === null){
 vErrors = [err237];
 }
@@ -10442,8 +10441,11 @@ vErrors.push(err237);
 }
 errors++;
 }
-if(data51.p === undefined){
-const err238 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/required",keyword:"required",params:{missingProperty: "p"}};
+}
+if(data51.y !== undefined){
+let data52 = data51.y;
+if(!((typeof data52 == "number") && (isFinite(data52)))){
+const err238 = {instancePath:instancePath+"/py_curve_top/" + i0+"/y",schemaPath:"#/properties/py_curve_top/items/properties/y/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err238];
 }
@@ -10452,9 +10454,11 @@ vErrors.push(err238);
 }
 errors++;
 }
-for(const key18 in data51){
-if(!((key18 === "y") || (key18 === "p"))){
-const err239 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/additionalProperties",keyword:"additionalProperties",params:{additionalProperty: key18}};
+}
+if(data51.p !== undefined){
+let data53 = data51.p;
+if(!((typeof data53 == "number") && (isFinite(data53)))){
+const err239 = {instancePath:instancePath+"/py_curve_top/" + i0+"/p",schemaPath:"#/properties/py_curve_top/items/properties/p/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err239];
 }
@@ -10464,10 +10468,9 @@ vErrors.push(err239);
 errors++;
 }
 }
-if(data51.y !== undefined){
-let data52 = data51.y;
-if(!((typeof data52 == "number") && (isFinite(data52)))){
-const err240 = {instancePath:instancePath+"/py_curve_top/" + i0+"/y",schemaPath:"#/properties/py_curve_top/items/properties/y/type",keyword:"type",params:{type: "number"}};
+}
+else {
+const err240 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/type",keyword:"type",params:{type: "object"}};
 if(vErrors === null){
 vErrors = [err240];
 }
@@ -10477,10 +10480,9 @@ vErrors.push(err240);
 errors++;
 }
 }
-if(data51.p !== undefined){
-let data53 = data51.p;
-if(!((typeof data53 == "number") && (isFinite(data53)))){
-const err241 = {instancePath:instancePath+"/py_curve_top/" + i0+"/p",schemaPath:"#/properties/py_curve_top/items/properties/p/type",keyword:"type",params:{type: "number"}};
+}
+else {
+const err241 = {instancePath:instancePath+"/py_curve_top",schemaPath:"#/properties/py_curve_top/type",keyword:"type",params:{type: "array"}};
 if(vErrors === null){
 vErrors = [err241];
 }
@@ -10490,9 +10492,11 @@ vErrors.push(err241);
 errors++;
 }
 }
-}
-else {
-const err242 = {instancePath:instancePath+"/py_curve_top/" + i0,schemaPath:"#/properties/py_curve_top/items/type",keyword:"type",params:{type: "object"}};
+if(data.py_curve_bottom !== undefined){
+let data54 = data.py_curve_bottom;
+if(Array.isArray(data54)){
+if(data54.length > 49){
+const err242 = {instancePath:instancePath+"/py_curve_bottom",schemaPath:"#/properties/py_curve_bottom/maxItems",keyword:"maxItems",params:{limit: 49}};
 if(vErrors === null){
 vErrors = [err242];
 }
@@ -10501,10 +10505,8 @@ vErrors.push(err242);
 }
 errors++;
 }
-}
-}
-else {
-const err243 = {instancePath:instancePath+"/py_curve_top",schemaPath:"#/properties/py_curve_top/type",keyword:"type",params:{type: "array"}};
+if(data54.length < 2){
+const err243 = {instancePath:instancePath+"/py_curve_bottom",schemaPath:"#/properties/py_curve_bottom/minItems",keyword:"minItems",params:{limit: 2}};
 if(vErrors === null){
 vErrors = [err243];
 }
@@ -10513,12 +10515,12 @@ vErrors.push(err243);
 }
 errors++;
 }
-}
-if(data.py_curve_bottom !== undefined){
-let data54 = data.py_curve_bottom;
-if(Array.isArray(data54)){
-if(data54.length > 49){
-const err244 = {instancePath:instancePath+"/py_curve_bottom",schemaPath:"#/properties/py_curve_bottom/maxItems",keyword:"maxItems",params:{limit: 49}};
+const len1 = data54.length;
+for(let i1=0; i1<len1; i1++){
+let data55 = data54[i1];
+if(data55 && typeof data55 == "object" && !Array.isArray(data55)){
+if(data55.y === undefined){
+const err244 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/required",keyword:"required",params:{missingProperty: "y"}};
 if(vErrors === null){
 vErrors = [err244];
 }
@@ -10527,8 +10529,8 @@ vErrors.push(err244);
 }
 errors++;
 }
-if(data54.length < 2){
-const err245 = {instancePath:instancePath+"/py_curve_bottom",schemaPath:"#/properties/py_curve_bottom/minItems",keyword:"minItems",params:{limit: 2}};
+if(data55.p === undefined){
+const err245 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/required",keyword:"required",params:{missingProperty: "p"}};
 if(vErrors === null){
 vErrors = [err245];
 }
@@ -10537,12 +10539,9 @@ vErrors.push(err245);
 }
 errors++;
 }
-const len1 = data54.length;
-for(let i1=0; i1<len1; i1++){
-let data55 = data54[i1];
-if(data55 && typeof data55 == "object" && !Array.isArray(data55)){
-if(data55.y === undefined){
-const err246 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/required",keyword:"required",params:{missingProperty: "y"}};
+for(const key19 in data55){
+if(!((key19 === "y") || (key19 === "p"))){
+const err246 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/additionalProperties",keyword:"additionalProperties",params:{additionalProperty: key19}};
 if(vErrors === null){
 vErrors = [err246];
 }
@@ -10551,8 +10550,11 @@ vErrors.push(err246);
 }
 errors++;
 }
-if(data55.p === undefined){
-const err247 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/required",keyword:"required",params:{missingProperty: "p"}};
+}
+if(data55.y !== undefined){
+let data56 = data55.y;
+if(!((typeof data56 == "number") && (isFinite(data56)))){
+const err247 = {instancePath:instancePath+"/py_curve_bottom/" + i1+"/y",schemaPath:"#/properties/py_curve_bottom/items/properties/y/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err247];
 }
@@ -10561,9 +10563,11 @@ vErrors.push(err247);
 }
 errors++;
 }
-for(const key19 in data55){
-if(!((key19 === "y") || (key19 === "p"))){
-const err248 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/additionalProperties",keyword:"additionalProperties",params:{additionalProperty: key19}};
+}
+if(data55.p !== undefined){
+let data57 = data55.p;
+if(!((typeof data57 == "number") && (isFinite(data57)))){
+const err248 = {instancePath:instancePath+"/py_curve_bottom/" + i1+"/p",schemaPath:"#/properties/py_curve_bottom/items/properties/p/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err248];
 }
@@ -10573,10 +10577,9 @@ vErrors.push(err248);
 errors++;
 }
 }
-if(data55.y !== undefined){
-let data56 = data55.y;
-if(!((typeof data56 == "number") && (isFinite(data56)))){
-const err249 = {instancePath:instancePath+"/py_curve_bottom/" + i1+"/y",schemaPath:"#/properties/py_curve_bottom/items/properties/y/type",keyword:"type",params:{type: "number"}};
+}
+else {
+const err249 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/type",keyword:"type",params:{type: "object"}};
 if(vErrors === null){
 vErrors = [err249];
 }
@@ -10586,10 +10589,9 @@ vErrors.push(err249);
 errors++;
 }
 }
-if(data55.p !== undefined){
-let data57 = data55.p;
-if(!((typeof data57 == "number") && (isFinite(data57)))){
-const err250 = {instancePath:instancePath+"/py_curve_bottom/" + i1+"/p",schemaPath:"#/properties/py_curve_bottom/items/properties/p/type",keyword:"type",params:{type: "number"}};
+}
+else {
+const err250 = {instancePath:instancePath+"/py_curve_bottom",schemaPath:"#/properties/py_curve_bottom/type",keyword:"type",params:{type: "array"}};
 if(vErrors === null){
 vErrors = [err250];
 }
@@ -10599,9 +10601,10 @@ vErrors.push(err250);
 errors++;
 }
 }
-}
-else {
-const err251 = {instancePath:instancePath+"/py_curve_bottom/" + i1,schemaPath:"#/properties/py_curve_bottom/items/type",keyword:"type",params:{type: "object"}};
+if(data.j_factor_top !== undefined){
+let data58 = data.j_factor_top;
+if(!((typeof data58 == "number") && (isFinite(data58)))){
+const err251 = {instancePath:instancePath+"/j_factor_top",schemaPath:"#/properties/j_factor_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err251];
 }
@@ -10611,9 +10614,10 @@ vErrors.push(err251);
 errors++;
 }
 }
-}
-else {
-const err252 = {instancePath:instancePath+"/py_curve_bottom",schemaPath:"#/properties/py_curve_bottom/type",keyword:"type",params:{type: "array"}};
+if(data.j_factor_bottom !== undefined){
+let data59 = data.j_factor_bottom;
+if(!((typeof data59 == "number") && (isFinite(data59)))){
+const err252 = {instancePath:instancePath+"/j_factor_bottom",schemaPath:"#/properties/j_factor_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err252];
 }
@@ -10623,10 +10627,10 @@ vErrors.push(err252);
 errors++;
 }
 }
-if(data.j_factor_top !== undefined){
-let data58 = data.j_factor_top;
-if(!((typeof data58 == "number") && (isFinite(data58)))){
-const err253 = {instancePath:instancePath+"/j_factor_top",schemaPath:"#/properties/j_factor_top/type",keyword:"type",params:{type: "number"}};
+if(data.intact_strength_top !== undefined){
+let data60 = data.intact_strength_top;
+if(!((typeof data60 == "number") && (isFinite(data60)))){
+const err253 = {instancePath:instancePath+"/intact_strength_top",schemaPath:"#/properties/intact_strength_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err253];
 }
@@ -10636,10 +10640,10 @@ vErrors.push(err253);
 errors++;
 }
 }
-if(data.j_factor_bottom !== undefined){
-let data59 = data.j_factor_bottom;
-if(!((typeof data59 == "number") && (isFinite(data59)))){
-const err254 = {instancePath:instancePath+"/j_factor_bottom",schemaPath:"#/properties/j_factor_bottom/type",keyword:"type",params:{type: "number"}};
+if(data.intact_strength_bottom !== undefined){
+let data61 = data.intact_strength_bottom;
+if(!((typeof data61 == "number") && (isFinite(data61)))){
+const err254 = {instancePath:instancePath+"/intact_strength_bottom",schemaPath:"#/properties/intact_strength_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err254];
 }
@@ -10649,10 +10653,10 @@ vErrors.push(err254);
 errors++;
 }
 }
-if(data.intact_strength_top !== undefined){
-let data60 = data.intact_strength_top;
-if(!((typeof data60 == "number") && (isFinite(data60)))){
-const err255 = {instancePath:instancePath+"/intact_strength_top",schemaPath:"#/properties/intact_strength_top/type",keyword:"type",params:{type: "number"}};
+if(data.rock_type_top !== undefined){
+let data62 = data.rock_type_top;
+if(!(((typeof data62 == "number") && (!(data62 % 1) && !isNaN(data62))) && (isFinite(data62)))){
+const err255 = {instancePath:instancePath+"/rock_type_top",schemaPath:"#/properties/rock_type_top/type",keyword:"type",params:{type: "integer"}};
 if(vErrors === null){
 vErrors = [err255];
 }
@@ -10661,11 +10665,9 @@ vErrors.push(err255);
 }
 errors++;
 }
-}
-if(data.intact_strength_bottom !== undefined){
-let data61 = data.intact_strength_bottom;
-if(!((typeof data61 == "number") && (isFinite(data61)))){
-const err256 = {instancePath:instancePath+"/intact_strength_bottom",schemaPath:"#/properties/intact_strength_bottom/type",keyword:"type",params:{type: "number"}};
+if((typeof data62 == "number") && (isFinite(data62))){
+if(data62 > 71 || isNaN(data62)){
+const err256 = {instancePath:instancePath+"/rock_type_top",schemaPath:"#/properties/rock_type_top/maximum",keyword:"maximum",params:{comparison: "<=", limit: 71}};
 if(vErrors === null){
 vErrors = [err256];
 }
@@ -10674,11 +10676,8 @@ vErrors.push(err256);
 }
 errors++;
 }
-}
-if(data.rock_type_top !== undefined){
-let data62 = data.rock_type_top;
-if(!(((typeof data62 == "number") && (!(data62 % 1) && !isNaN(data62))) && (isFinite(data62)))){
-const err257 = {instancePath:instancePath+"/rock_type_top",schemaPath:"#/properties/rock_type_top/type",keyword:"type",params:{type: "integer"}};
+if(data62 < 1 || isNaN(data62)){
+const err257 = {instancePath:instancePath+"/rock_type_top",schemaPath:"#/properties/rock_type_top/minimum",keyword:"minimum",params:{comparison: ">=", limit: 1}};
 if(vErrors === null){
 vErrors = [err257];
 }
@@ -10687,9 +10686,12 @@ vErrors.push(err257);
 }
 errors++;
 }
-if((typeof data62 == "number") && (isFinite(data62))){
-if(data62 > 71 || isNaN(data62)){
-const err258 = {instancePath:instancePath+"/rock_type_top",schemaPath:"#/properties/rock_type_top/maximum",keyword:"maximum",params:{comparison: "<=", limit: 71}};
+}
+}
+if(data.rock_type_bottom !== undefined){
+let data63 = data.rock_type_bottom;
+if(!(((typeof data63 == "number") && (!(data63 % 1) && !isNaN(data63))) && (isFinite(data63)))){
+const err258 = {instancePath:instancePath+"/rock_type_bottom",schemaPath:"#/properties/rock_type_bottom/type",keyword:"type",params:{type: "integer"}};
 if(vErrors === null){
 vErrors = [err258];
 }
@@ -10698,8 +10700,11 @@ vErrors.push(err258);
 }
 errors++;
 }
-if(data62 < 1 || isNaN(data62)){
-const err259 = {instancePath:instancePath+"/rock_type_top",schemaPath:"#/properties/rock_type_top/minimum",keyword:"minimum",params:{comparison: ">=", limit: 1}};
+}
+if(data.gsi_top !== undefined){
+let data64 = data.gsi_top;
+if(!((typeof data64 == "number") && (isFinite(data64)))){
+const err259 = {instancePath:instancePath+"/gsi_top",schemaPath:"#/properties/gsi_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err259];
 }
@@ -10709,11 +10714,10 @@ vErrors.push(err259);
 errors++;
 }
 }
-}
-if(data.rock_type_bottom !== undefined){
-let data63 = data.rock_type_bottom;
-if(!(((typeof data63 == "number") && (!(data63 % 1) && !isNaN(data63))) && (isFinite(data63)))){
-const err260 = {instancePath:instancePath+"/rock_type_bottom",schemaPath:"#/properties/rock_type_bottom/type",keyword:"type",params:{type: "integer"}};
+if(data.gsi_bottom !== undefined){
+let data65 = data.gsi_bottom;
+if(!((typeof data65 == "number") && (isFinite(data65)))){
+const err260 = {instancePath:instancePath+"/gsi_bottom",schemaPath:"#/properties/gsi_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err260];
 }
@@ -10722,9 +10726,11 @@ vErrors.push(err260);
 }
 errors++;
 }
-if((typeof data63 == "number") && (isFinite(data63))){
-if(data63 > 71 || isNaN(data63)){
-const err261 = {instancePath:instancePath+"/rock_type_bottom",schemaPath:"#/properties/rock_type_bottom/maximum",keyword:"maximum",params:{comparison: "<=", limit: 71}};
+}
+if(data.unused_value_top !== undefined){
+let data66 = data.unused_value_top;
+if(!((typeof data66 == "number") && (isFinite(data66)))){
+const err261 = {instancePath:instancePath+"/unused_value_top",schemaPath:"#/properties/unused_value_top/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err261];
 }
@@ -10733,8 +10739,11 @@ vErrors.push(err261);
 }
 errors++;
 }
-if(data63 < 1 || isNaN(data63)){
-const err262 = {instancePath:instancePath+"/rock_type_bottom",schemaPath:"#/properties/rock_type_bottom/minimum",keyword:"minimum",params:{comparison: ">=", limit: 1}};
+}
+if(data.unused_value_bottom !== undefined){
+let data67 = data.unused_value_bottom;
+if(!((typeof data67 == "number") && (isFinite(data67)))){
+const err262 = {instancePath:instancePath+"/unused_value_bottom",schemaPath:"#/properties/unused_value_bottom/type",keyword:"type",params:{type: "number"}};
 if(vErrors === null){
 vErrors = [err262];
 }
@@ -10745,66 +10754,13 @@ errors++;
 }
 }
 }
-if(data.gsi_top !== undefined){
-let data64 = data.gsi_top;
-if(!((typeof data64 == "number") && (isFinite(data64)))){
-const err263 = {instancePath:instancePath+"/gsi_top",schemaPath:"#/properties/gsi_top/type",keyword:"type",params:{type: "number"}};
+else {
+const err263 = {instancePath,schemaPath:"#/type",keyword:"type",params:{type: "object"}};
 if(vErrors === null){
 vErrors = [err263];
 }
 else {
 vErrors.push(err263);
-}
-errors++;
-}
-}
-if(data.gsi_bottom !== undefined){
-let data65 = data.gsi_bottom;
-if(!((typeof data65 == "number") && (isFinite(data65)))){
-const err264 = {instancePath:instancePath+"/gsi_bottom",schemaPath:"#/properties/gsi_bottom/type",keyword:"type",params:{type: "number"}};
-if(vErrors === null){
-vErrors = [err264];
-}
-else {
-vErrors.push(err264);
-}
-errors++;
-}
-}
-if(data.unused_value_top !== undefined){
-let data66 = data.unused_value_top;
-if(!((typeof data66 == "number") && (isFinite(data66)))){
-const err265 = {instancePath:instancePath+"/unused_value_top",schemaPath:"#/properties/unused_value_top/type",keyword:"type",params:{type: "number"}};
-if(vErrors === null){
-vErrors = [err265];
-}
-else {
-vErrors.push(err265);
-}
-errors++;
-}
-}
-if(data.unused_value_bottom !== undefined){
-let data67 = data.unused_value_bottom;
-if(!((typeof data67 == "number") && (isFinite(data67)))){
-const err266 = {instancePath:instancePath+"/unused_value_bottom",schemaPath:"#/properties/unused_value_bottom/type",keyword:"type",params:{type: "number"}};
-if(vErrors === null){
-vErrors = [err266];
-}
-else {
-vErrors.push(err266);
-}
-errors++;
-}
-}
-}
-else {
-const err267 = {instancePath,schemaPath:"#/type",keyword:"type",params:{type: "object"}};
-if(vErrors === null){
-vErrors = [err267];
-}
-else {
-vErrors.push(err267);
 }
 errors++;
 }

@@ -417,6 +417,8 @@ const pyCurve = (where) =>
     49,
     { minItems: 2 },
   );
+// The top value of a layer governs: only it is held to the range of the choice.
+const governing = (w, minimum, maximum) => (w === 'top' ? { minimum, maximum } : {});
 const BOTH_ZERO = '0 at the top and the bottom: the default of the criterion';
 const SOIL_PROPERTY = {
   unit_weight: (w) => num(`Unit weight, ${w}`, 'unit-weight', { description: 'effective unit weight' }),
@@ -428,7 +430,7 @@ const SOIL_PROPERTY = {
   rock_modulus: (w) => num(`Initial rock modulus, ${w}`, 'soil-stress'),
   rqd: (w) => num(`RQD, ${w}`, 'percent'),
   krm: (w) => num(`k rm, ${w}`, 'none'),
-  field_test: (w) => int(`Field test (1 SPT, 2 CPT, 3 DMT, 4 PMT), ${w}`, { minimum: 1, maximum: 4 }),
+  field_test: (w) => int(`Field test (1 SPT, 2 CPT, 3 DMT, 4 PMT), ${w}`, governing(w, 1, 4)),
   spt_n60: (w) => num(`SPT N60, ${w}`, 'none'),
   cone_resistance: (w) => num(`Cone tip resistance, ${w}`, 'soil-stress'),
   dilatometer_modulus: (w) => num(`Dilatometer modulus, ${w}`, 'soil-stress'),
@@ -437,7 +439,7 @@ const SOIL_PROPERTY = {
   py_curve: (w) => pyCurve(w),
   j_factor: (w) => num(`J factor, ${w}`, 'none'),
   intact_strength: (w) => num(`Intact rock strength, ${w}`, 'soil-stress'),
-  rock_type: (w) => int(`Rock type index, ${w}`, { minimum: 1, maximum: 71 }),
+  rock_type: (w) => int(`Rock type index, ${w}`, governing(w, 1, 71)),
   gsi: (w) => num(`GSI, ${w}`, 'none'),
   unused_value: (w) => num(`Fifth value (kept, not used), ${w}`, 'none'),
 };
