@@ -136,7 +136,7 @@ async function analyse(input, edit, { texts = textsWanted() } = {}) {
   setState('running');
   let reply;
   try {
-    reply = await startRun(JSON.stringify(input), texts);
+    reply = await runner.run(JSON.stringify(input), { texts });
   } catch (error) {
     if (edit !== null && edit !== app.editCount) return null;
     app.runCount++;
@@ -150,7 +150,7 @@ async function analyse(input, edit, { texts = textsWanted() } = {}) {
   return app.texts;
 }
 
-async function show(input, { results, ms }, edit) {
+async function show(input, { results, ms }, edit, { settle = true } = {}) {
   const status = results.status ?? {};
   const inputErrors = results.input_errors ?? [];
   if (inputErrors.length > 0 || status.outcome === 'input_error') {
@@ -182,7 +182,7 @@ async function show(input, { results, ms }, edit) {
   const editToRedrawMs = edit === null ? app.lastTimings.editToRedrawMs : markRedraw(edit);
   app.lastTimings = { editToRedrawMs, runMs: ms };
   setStatus(`Analysed in ${ms.toFixed(0)} ms`);
-  setState('ready');
+  if (settle) setState('ready');
 }
 
 // The report, plot file and run messages texts make a run slower (the report of 10 load cases at
@@ -227,24 +227,48 @@ function showProgress(long) {
   byId('progress').hidden = !long;
 }
 
-// An opened input starts its run before the form is built from it, so that the worker analyses
-// while the page renders; the edit that follows takes over that run when its input is the same.
-let prefetched = null;
-function startRun(inputText, texts) {
-  const early = prefetched;
-  prefetched = null;
-  if (early && early.inputText === inputText && (early.texts || !texts)) return early.reply;
-  return runner.run(inputText, { texts });
+/**
+ * Shows a new input (opened file, example, restored session) and analyses it. Building the form
+ * of a large input is the slowest step of opening it, so the run starts first and its results are
+ * drawn (and painted) before the form is built; the form's own checks follow.
+ */
+async function openInput(input, name) {
+  app.name = name;
+  view.resetAxes();
+  const edit = ++app.editCount;
+  markEdit(edit);
+  autosave.save(input, name);
+  setState('running');
+  let reply = null;
+  try {
+    reply = await runner.run(JSON.stringify(input), { texts: textsWanted() });
+  } catch {
+    // Shown by the run that follows the form.
+  }
+  if (edit !== app.editCount) return; // a newer input took over
+  const normal = reply && reply !== SUPERSEDED && reply.results.status?.outcome === 'normal';
+  if (!normal) {
+    changeFromOutside(() => editor.setInput(input), '');
+    return;
+  }
+  await show(input, reply, edit, { settle: false });
+  await nextFrame();
+  if (edit !== app.editCount) return;
+  applyingOutsideChange = true;
+  try {
+    editor.setInput(input);
+  } finally {
+    applyingOutsideChange = false;
+  }
+  const schemaErrors = editor.validate();
+  if (schemaErrors.length > 0) showInputErrors(schemaFieldErrors(schemaErrors));
+  app.runCount++;
+  setState(schemaErrors.length > 0 ? 'invalid' : 'ready');
 }
 
-/** Shows a new input (opened file, example, restored session) and analyses it. */
-function openInput(input, name) {
-  app.name = name;
-  const inputText = JSON.stringify(input);
-  const texts = textsWanted();
-  prefetched = { inputText, texts, reply: runner.run(inputText, { texts }) };
-  changeFromOutside(() => editor.setInput(input), '');
-  view.resetAxes();
+/** Resolves after the next frame is painted. */
+function nextFrame() {
+  return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 }
 
 function wireToolbar() {
