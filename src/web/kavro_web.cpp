@@ -5,6 +5,7 @@
 //   const results = JSON.parse(engine.run(inputText, '{"report": true}'));
 #include <emscripten/bind.h>
 
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -17,6 +18,21 @@ namespace kavro::web {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Texts of the report may hold a title cut inside a multi-byte character: such bytes are replaced,
+// never thrown over.
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Error_Object(const std::string& path, std::int32_t number, const std::string& code,
+                  const std::string& text) {
+  return Json{{"path", path}, {"number", number}, {"code", code}, {"text", text}};
+}
+
+// Status of a run stopped by an exception in the module itself: a fatal stop that is neither an
+// input nor a runtime error, as for a failed conversion.
+constexpr std::int32_t kFailedStatus = 300;
 
 struct WebRunOptions {
   bool report = false;
@@ -71,7 +87,7 @@ std::string Run(const std::string& input_text, const std::string& options_text) 
     if (o.report) t["report"] = result.report_text;
     if (o.plot) t["plot"] = result.plot_text;
     if (o.messages) t["messages"] = result.messages_text;
-    texts = t.dump();
+    texts = Dump(t);
   }
   return With_Page_Keys(api::results_to_json(result), Errors_Json(result),
                         texts.empty() ? nullptr : &texts);
@@ -84,10 +100,7 @@ Json Failed_Conversion(const api::AnalysisResult& checked, const api::Conversion
     item.code = c.code;
     item.text = c.message;
   }
-  return Json{
-      {"ok", false},
-      {"error",
-       {{"path", item.path}, {"number", item.number}, {"code", item.code}, {"text", item.text}}}};
+  return Json{{"ok", false}, {"error", Error_Object(item.path, item.number, item.code, item.text)}};
 }
 
 // Either form to either form; a text already in the asked form is read and written again, so
@@ -102,13 +115,10 @@ std::string Convert(const std::string& text, const std::string& to) {
     c = from_json ? api::json_to_input(text) : api::input_to_json(text);
     if (c.ok() && !from_json) c = api::json_to_input(c.text);
   } else {
-    return Json{
-        {"ok", false},
-        {"error", {{"path", ""}, {"number", 0}, {"code", ""}, {"text", "unknown form: " + to}}}}
-        .dump();
+    return Dump(Json{{"ok", false}, {"error", Error_Object("", 0, "", "unknown form: " + to)}});
   }
-  if (!c.ok()) return Failed_Conversion(api::check_input(text), c).dump();
-  return Json{{"ok", true}, {"text", c.text}}.dump();
+  if (!c.ok()) return Dump(Failed_Conversion(api::check_input(text), c));
+  return Dump(Json{{"ok", true}, {"text", c.text}});
 }
 
 std::string Validate(const std::string& input_text) {
@@ -119,12 +129,57 @@ std::string Validate(const std::string& input_text) {
   }() + "]";
 }
 
+// What the page gets when the standard library throws (memory exhausted): an exception must not
+// reach JavaScript, where it would arrive as a bare pointer.
+std::string Why(const std::exception* e) {
+  return std::string("The engine stopped on an unexpected condition: ") +
+         (e != nullptr ? e->what() : "unknown exception");
+}
+
+std::string Run_Failed(const std::exception* e) {
+  api::AnalysisResult failed;
+  failed.outcome = api::Outcome::OtherFatal;
+  failed.status = failed.result = kFailedStatus;
+  failed.error_text = Why(e);
+  return With_Page_Keys(api::results_to_json(failed), "[]", nullptr);
+}
+
+std::string Convert_Failed(const std::exception* e) {
+  return Dump(Json{{"ok", false}, {"error", Error_Object("", 0, "", Why(e))}});
+}
+
+std::string Validate_Failed(const std::exception* e) {
+  return Dump(Json::array({Error_Object("", 0, "", Why(e))}));
+}
+
+template <class Body, class Failed> std::string Guarded(Body body, Failed failed) {
+  try {
+    return body();
+  } catch (const std::exception& e) {
+    return failed(&e);
+  } catch (...) {
+    return failed(nullptr);
+  }
+}
+
+std::string Guarded_Run(const std::string& input_text, const std::string& options_text) {
+  return Guarded([&] { return Run(input_text, options_text); }, Run_Failed);
+}
+
+std::string Guarded_Convert(const std::string& text, const std::string& to) {
+  return Guarded([&] { return Convert(text, to); }, Convert_Failed);
+}
+
+std::string Guarded_Validate(const std::string& input_text) {
+  return Guarded([&] { return Validate(input_text); }, Validate_Failed);
+}
+
 } // namespace
 
 } // namespace kavro::web
 
 EMSCRIPTEN_BINDINGS(kavro_web) {
-  emscripten::function("run", &kavro::web::Run);
-  emscripten::function("convert", &kavro::web::Convert);
-  emscripten::function("validate", &kavro::web::Validate);
+  emscripten::function("run", &kavro::web::Guarded_Run);
+  emscripten::function("convert", &kavro::web::Guarded_Convert);
+  emscripten::function("validate", &kavro::web::Guarded_Validate);
 }

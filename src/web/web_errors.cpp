@@ -17,7 +17,7 @@ bool Input_Error_Of(const api::AnalysisResult& result, InputErrorItem& item) {
 std::string Item_Json(const InputErrorItem& item) {
   const nlohmann::ordered_json json{
       {"path", item.path}, {"number", item.number}, {"code", item.code}, {"text", item.text}};
-  return json.dump();
+  return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 } // namespace kavro::web
