@@ -119,8 +119,12 @@ export function createEditor(container, schema, hooks = {}) {
       const element = paneElements.get(pane.id);
       const title = document.createElement('h2');
       title.textContent = pane.title;
+      const note = document.createElement('p');
+      note.className = 'pane-note';
+      note.textContent = pane.note ?? '';
       element.replaceChildren(
         title,
+        note,
         renderObject(schema, input, '', ctx, [], (key, prop) => prop['x-pane'] === pane.id),
       );
     }

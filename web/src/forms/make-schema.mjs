@@ -660,7 +660,11 @@ const PANES = [
   { id: 'sections', title: 'Sections' },
   { id: 'soil', title: 'Soil layers' },
   { id: 'loading', title: 'Loading' },
-  { id: 'analyses', title: 'Special analyses' },
+  {
+    id: 'analyses',
+    title: 'Special analyses',
+    note: 'The pile-head deflection versus pile length study is chosen per load case: Loading, column Length study.',
+  },
   { id: 'movements', title: 'Soil movements' },
   { id: 'multipliers', title: 'p-multipliers' },
   { id: 'tip', title: 'Tip shear' },
