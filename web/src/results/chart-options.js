@@ -81,7 +81,8 @@ function valueRange(getInclude) {
  * Builds uPlot options.
  * @param {object} spec chart description (see chart.js)
  * @param {{width: number, height: number, scale?: number, forExport?: boolean,
- *          getAnnotations: () => object}} how  getAnnotations gives {lines, points, include}
+ *          getAnnotations: () => object, getSpec: () => object}} how  getAnnotations gives
+ *   {lines, points, include}; getSpec the chart's latest description
  * @returns {object} uPlot options
  */
 export function buildOptions(spec, how) {
@@ -94,7 +95,10 @@ export function buildOptions(spec, how) {
     : { x: { time: false }, y: {} };
   scales.y.range = valueRange(() => how.getAnnotations().include || []);
   if (spec.bars) scales.x.range = (u, min, max) => [min - 0.7, max + 0.7];
-  const xValues = spec.xTickLabel ? (u, splits) => splits.map(spec.xTickLabel) : undefined;
+  // Read through getSpec: a reused instance labels its ticks from the latest description.
+  const xValues = spec.xTickLabel
+    ? (u, splits) => splits.map((v) => how.getSpec().xTickLabel(v))
+    : undefined;
   const axes = vertical
     ? [axisOptions('x', 3, spec.xLabel, scale), axisOptions('y', 0, spec.yLabel, scale)]
     : [axisOptions('x', 2, spec.xLabel, scale, xValues), axisOptions('y', 3, spec.yLabel, scale)];
@@ -122,7 +126,7 @@ export function buildOptions(spec, how) {
     ],
     hooks: {
       draw: [(u) => drawAnnotations(u, how.getAnnotations(), scale)],
-      setCursor: spec.onCursor ? [(u) => spec.onCursor(u)] : [],
+      setCursor: spec.onCursor ? [(u) => how.getSpec().onCursor(u)] : [],
     },
   };
 }

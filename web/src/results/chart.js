@@ -17,6 +17,7 @@ import { renderChartPng } from './chart-png.js';
  *   syncKey    charts with the same key share their cursor
  *   onCursor   called with the uPlot instance when the cursor moves
  *   bars, xTickLabel   for bar charts over an index abscissa
+ *   keepRanges false: range the axes on every update (a chart read against a fixed limit)
  *   height
  */
 
@@ -29,8 +30,8 @@ function signature(spec) {
  * Creates a chart card in a parent element.
  * @param {HTMLElement} parent
  * @param {object} spec chart description
- * @returns {object} chart: {element, spec, update(spec, data, annotations), reset(), resize(w),
- *   toPng(), toCsv(), fileName, destroy(), plot()}
+ * @returns {object} chart: {element, spec, update(spec, data, annotations), flush(), hasData(),
+ *   reset(), resize(w), toPng(), toCsv(), fileName, destroy(), plot()}
  */
 export function createChart(parent, spec) {
   const card = document.createElement('figure');
@@ -58,7 +59,11 @@ export function createChart(parent, spec) {
   let width = Math.max(200, card.clientWidth || 320);
 
   const optionsFor = (how) =>
-    buildOptions(currentSpec, { ...how, getAnnotations: () => annotations });
+    buildOptions(currentSpec, {
+      ...how,
+      getAnnotations: () => annotations,
+      getSpec: () => currentSpec,
+    });
 
   let pending = null; // data waiting for the chart to come into view
   let onScreen = true; // until the observer first reports
@@ -69,7 +74,7 @@ export function createChart(parent, spec) {
     if (!pending) return;
     const data = pending;
     pending = null;
-    const kept = autoRangeNext ? null : ranges();
+    const kept = autoRangeNext || currentSpec.keepRanges === false ? null : ranges();
     autoRangeNext = false;
     const sig = signature(currentSpec);
     if (u && sig === currentSignature) {

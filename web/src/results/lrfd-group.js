@@ -66,6 +66,7 @@ export function createLrfdGroup(container) {
           xLabel: 'Combination / section',
           yLabel: 'Fraction mobilized',
           bars: true,
+          keepRanges: false,
           xTickLabel: (i) => {
             const r = rows[Math.round(i) - 1];
             return r ? `C${r.combination} S${r.section}` : '';
