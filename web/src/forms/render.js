@@ -146,20 +146,29 @@ function card(node, list, i, path, ctx, ancestors) {
   body.className = 'card-body';
   body.append(renderObject(node.items, list[i], itemPath, ctx, ancestors), errorSlot(itemPath));
   details.append(summary, body);
-  details.title = ROW_KEYS_HELP.split(' · ').slice(0, 3).join(' · ');
-  details.addEventListener('keydown', (event) => {
+  summary.title = `With the caption focused: ${ROW_KEYS_HELP.split(' · ').slice(0, 3).join(' · ')}`;
+  // Only on the caption: a slip of the keys inside a field must not remove a whole section.
+  summary.addEventListener('keydown', (event) => {
     const j = event.key === 'ArrowUp' ? i - 1 : i + 1;
+    let next = null; // the card whose caption keeps the focus
     if (event.ctrlKey && event.key === 'Enter') {
-      ctx.arrayOp(path, (l) => l.splice(i + 1, 0, structuredClone(l[i])), childPath(path, i + 1));
+      ctx.arrayOp(path, (l) => l.splice(i + 1, 0, structuredClone(l[i])), null);
+      next = i + 1;
     } else if (event.ctrlKey && event.key === 'Delete') {
       ctx.arrayOp(path, (l) => l.splice(i, 1), null);
+      next = Math.max(0, i - 1);
     } else if (event.altKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
-      move(j)();
+      ctx.arrayOp(path, (l) => {
+        if (j >= 0 && j < l.length) [l[i], l[j]] = [l[j], l[i]];
+      }, null);
+      next = Math.min(Math.max(j, 0), list.length - 1);
     } else {
       return;
     }
     event.preventDefault();
     event.stopPropagation();
+    const selector = `.card[data-path="${CSS.escape(childPath(path, next))}"] > summary`;
+    document.querySelector(selector)?.focus();
   });
   return details;
 }
