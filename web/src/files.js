@@ -3,6 +3,8 @@
 // texts, and keeping the current input in the browser's local storage. Nothing leaves the machine:
 // conversions run in the analysis worker, downloads are Blob URLs.
 
+import { messageText } from './messages.js';
+
 const STORAGE_KEY = 'kavro.input';
 const AUTOSAVE_DELAY_MS = 400;
 
@@ -43,8 +45,7 @@ export async function inputFromText(text, runner) {
   const reply = await runner.convert(text, 'json');
   if (!reply.ok) {
     const detail = reply.error ?? {};
-    const number = detail.number ? `Input error ${detail.number}: ` : '';
-    throw Object.assign(new Error(`${number}${detail.text ?? 'the file was refused'}`), { detail });
+    throw Object.assign(new Error(messageText(detail.text) || 'the file was refused'), { detail });
   }
   return JSON.parse(reply.text);
 }
