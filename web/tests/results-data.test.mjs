@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { alignOnX, mobilizedPoint, sortByX, valueAtDepth } from '../src/results/series-data.js';
-import { momentCapacityLines } from '../src/results/capacity.js';
+import { momentCapacityLines, sectionDepthRanges } from '../src/results/capacity.js';
 
 test('valueAtDepth interpolates between nodes and holds the end values outside', () => {
   const depths = [0, 10, 20];
@@ -63,9 +63,38 @@ test('moment capacities come in load-case units, from the curve of the nearest t
   }
 });
 
+test('section depth ranges scale the input lengths to the pile length of the run', () => {
+  // Section lengths in feet, node depths in inches: only the proportions matter.
+  const results = {
+    units: uscsUnits,
+    sections: [
+      { number: 1, kind: 'nonlinear', curves: [curve(0, 14000)] },
+      { number: 2, kind: 'nonlinear', curves: [curve(0, 9000)] },
+    ],
+    load_cases: [{ depth: [0, 360, 720], head: { axial_thrust: 0 } }],
+  };
+  const input = { sections: [{ length: 20 }, { length: 40 }] };
+  assert.deepEqual(sectionDepthRanges(results, input), [
+    { from: 0, to: 240 },
+    { from: 240, to: 720 },
+  ]);
+  const lines = momentCapacityLines(results, input);
+  assert.deepEqual(
+    lines.map((l) => [l.value, l.from, l.to]),
+    [
+      [14e6, 0, 240],
+      [9e6, 240, 720],
+    ],
+  );
+  // Without the input, or with sections that do not match, the whole pile.
+  assert.deepEqual(sectionDepthRanges(results, undefined), [null, null]);
+  assert.deepEqual(sectionDepthRanges(results, { sections: [{ length: 60 }] }), [null, null]);
+});
+
 test('alignOnX shares one abscissa when equal and merges with gaps otherwise', () => {
   assert.deepEqual(alignOnX([[[0, 1], [5, 6]], [[0, 1], [7, 8]]]), [[0, 1], [5, 6], [7, 8]]);
   const gap = undefined;
-  assert.deepEqual(alignOnX([[[0, 2], [5, 6]], [[1], [9]]]), [[0, 1, 2], [5, gap, 6], [gap, 9, gap]]);
+  const merged = alignOnX([[[0, 2], [5, 6]], [[1], [9]]]);
+  assert.deepEqual(merged, [[0, 1, 2], [5, gap, 6], [gap, 9, gap]]);
   assert.deepEqual(sortByX([3, 1, 2], [30, 10, 20]), [[1, 2, 3], [10, 20, 30]]);
 });

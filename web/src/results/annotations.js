@@ -45,7 +45,8 @@ function drawLabel(ctx, text, x, y, color, fontPx, drawn, bbox, leftOfX = null) 
 /**
  * Draws limit lines and labelled points of a chart.
  * @param {object} u the uPlot instance
- * @param {{lines?: {scale: 'x'|'y', value: number, color: string, label?: string}[],
+ * @param {{lines?: {scale: 'x'|'y', value: number, color: string, label?: string,
+ *            from?: number, to?: number}[],
  *          points?: {x: number, y: number, color: string, label?: string}[]}} annotations
  * @param {number} scale size factor of the drawing (2 for an enlarged export)
  */
@@ -68,19 +69,28 @@ export function drawAnnotations(u, annotations, scale) {
     ctx.strokeStyle = line.color;
     ctx.lineWidth = 1.5 * px;
     ctx.setLineDash([6 * px, 4 * px]);
+    // A line limited to a stretch of the other scale (a section's depths) or across the plot.
+    const other = line.scale === 'x' ? 'y' : 'x';
+    const limited = line.from != null && line.to != null;
+    const ends = horizontal
+      ? [bbox.top, bbox.top + bbox.height]
+      : [bbox.left, bbox.left + bbox.width];
+    const [a, b] = limited
+      ? [u.valToPos(line.from, other, true), u.valToPos(line.to, other, true)]
+      : ends;
     ctx.beginPath();
     if (horizontal) {
-      ctx.moveTo(pos, bbox.top);
-      ctx.lineTo(pos, bbox.top + bbox.height);
+      ctx.moveTo(pos, a);
+      ctx.lineTo(pos, b);
     } else {
-      ctx.moveTo(bbox.left, pos);
-      ctx.lineTo(bbox.left + bbox.width, pos);
+      ctx.moveTo(a, pos);
+      ctx.lineTo(b, pos);
     }
     ctx.stroke();
     if (line.label) {
       const [lx, ly] = horizontal
-        ? [pos + 3 * px, bbox.top + bbox.height - 4 * px]
-        : [bbox.left + 4 * px, pos - 3 * px];
+        ? [pos + 3 * px, Math.max(a, b) - 4 * px]
+        : [Math.min(a, b) + 4 * px, pos - 3 * px];
       drawLabel(ctx, line.label, lx, ly, line.color, fontPx, drawn, bbox);
     }
   }

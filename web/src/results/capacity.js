@@ -34,16 +34,43 @@ export function hasMomentCapacity(section) {
 }
 
 /**
+ * Depth ranges of the sections along the pile, in the length unit of the results: the section
+ * lengths of the input, scaled so that they add up to the pile length of the run (the depth of
+ * the last node), which makes the input's length unit irrelevant.
+ * @param {object} results
+ * @param {object|undefined} input JSON input form, when known
+ * @returns {({from: number, to: number}|null)[]} per results section; null when unknown
+ */
+export function sectionDepthRanges(results, input) {
+  const unknown = results.sections.map(() => null);
+  const lengths = (input?.sections || []).map((s) => s.length);
+  const nodes = results.load_cases[0]?.depth || [];
+  const total = lengths.reduce((sum, length) => sum + length, 0);
+  const valid = lengths.length === results.sections.length && lengths.every((l) => l > 0);
+  if (!valid || nodes.length === 0 || !(total > 0)) return unknown;
+  const pileLength = nodes[nodes.length - 1];
+  let top = 0;
+  return lengths.map((length) => {
+    const range = { from: (top / total) * pileLength, to: ((top + length) / total) * pileLength };
+    top += length;
+    return range;
+  });
+}
+
+/**
  * The capacity lines of the moment chart: for every section with a capacity and every load case,
  * the nominal moment capacity of the moment-curvature curve whose thrust is nearest the case's
- * thrust, in load-case moment units; equal values are drawn once.
+ * thrust, in load-case moment units, over the depths of that section when the input gives them
+ * (over the whole pile otherwise); equal values of one section are drawn once.
  * @param {object} results
- * @returns {{value: number, label: string}[]}
+ * @param {object} [input] JSON input form of the run
+ * @returns {{value: number, label: string, from: number|null, to: number|null}[]}
  */
-export function momentCapacityLines(results) {
+export function momentCapacityLines(results, input) {
   const lines = [];
-  for (const section of results.sections || []) {
-    if (!hasMomentCapacity(section) || section.curves.length === 0) continue;
+  const ranges = sectionDepthRanges(results, input);
+  results.sections.forEach((section, k) => {
+    if (!hasMomentCapacity(section) || section.curves.length === 0) return;
     const momentFactor = sectionMomentFactor(results.units, section.kind);
     const forceFactor = sectionForceFactor(results.units, section.kind);
     for (const loadCase of results.load_cases) {
@@ -55,9 +82,11 @@ export function momentCapacityLines(results) {
       }
       const value = nearest.nominal_moment_capacity * momentFactor;
       if (!(Number.isFinite(value) && value > 0)) continue;
-      const known = lines.some((line) => Math.abs(line.value - value) <= 1e-9 * value);
-      if (!known) lines.push({ value, label: `Mn section ${section.number}` });
+      const label = `Mn section ${section.number}`;
+      const same = (l) => l.label === label && Math.abs(l.value - value) <= 1e-9 * value;
+      if (lines.some(same)) continue;
+      lines.push({ value, label, from: ranges[k]?.from ?? null, to: ranges[k]?.to ?? null });
     }
-  }
+  });
   return lines;
 }

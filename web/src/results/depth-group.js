@@ -30,7 +30,8 @@ function maximumOf(loadCase, quantity) {
 /**
  * Creates the group in a container.
  * @param {HTMLElement} container
- * @returns {{update(results: object, baseline: object|null): void, charts: object[]}}
+ * @returns {{update(results: object, baseline: object|null, input?: object): void,
+ *            charts: object[]}}
  */
 export function createDepthGroup(container) {
   const readout = document.createElement('div');
@@ -77,13 +78,13 @@ export function createDepthGroup(container) {
     });
   }
 
-  function update(results, baseline) {
+  function update(results, baseline, input) {
     shown = { results, baseline };
     const units = results.units;
     const cases = results.load_cases;
     const baseCases = baseline ? baseline.load_cases : [];
     baselineNote.hidden = baseCases.length === 0;
-    const capacities = momentCapacityLines(results);
+    const capacities = momentCapacityLines(results, input);
     QUANTITIES.forEach((q, qi) => {
       const series = [
         ...baseCases.map((c) => ({
@@ -120,7 +121,8 @@ export function createDepthGroup(container) {
           for (const sign of [1, -1]) {
             const label = `${sign > 0 ? '+' : '-'}${line.label}`;
             const value = sign * line.value;
-            annotations.lines.push({ scale: 'y', value, color: LIMIT_COLOR, label });
+            const { from, to } = line;
+            annotations.lines.push({ scale: 'y', value, from, to, color: LIMIT_COLOR, label });
           }
           annotations.include.push(line.value, -line.value);
         }

@@ -44,8 +44,8 @@ const CHART_GROUPS = {
  * Creates the results view in a container.
  * @param {HTMLElement} container
  * @param {{onWarningClick?: (path: string|null) => void}} [callbacks]
- * @returns {object} view: update(results, texts), setStale(bool), setBaseline(results|null),
- *   resetAxes(), exportZip() -> Promise<Blob>, chartCount()
+ * @returns {object} view: update(results, texts, input?), setStale(bool),
+ *   setBaseline(results|null), resetAxes(), exportZip() -> Promise<Blob>, chartCount()
  */
 export function createResultsView(container, { onWarningClick } = {}) {
   const root = document.createElement('div');
@@ -88,6 +88,7 @@ export function createResultsView(container, { onWarningClick } = {}) {
   }
 
   let current = null;
+  let currentInput;
   let baseline = null;
 
   const setVisible = (id, visible) => {
@@ -112,15 +113,18 @@ export function createResultsView(container, { onWarningClick } = {}) {
      * Shows the results of a run.
      * @param {object} results parsed results object
      * @param {{report?: string, plot?: string, messages?: string}} [texts]
+     * @param {object} [input] the JSON input form of the run: with it, the moment capacity of each
+     *   section is drawn over the depths of that section instead of the whole pile
      */
-    update(results, texts) {
+    update(results, texts, input) {
       const unitsChanged = current && current.units.name !== results.units.name;
       current = results;
+      currentInput = input;
       const hasCases = results.load_cases.length > 0;
       setVisible('depth', hasCases);
       setVisible('summary', hasCases);
       if (hasCases) {
-        depth.update(results, baseline);
+        depth.update(results, baseline, input);
         summary.update(results);
       }
       for (const [id, makeItems] of Object.entries(CHART_GROUPS)) {
@@ -144,7 +148,7 @@ export function createResultsView(container, { onWarningClick } = {}) {
     /** @param {object|null} results the pinned baseline, drawn faded under the current curves */
     setBaseline(results) {
       baseline = results && results.load_cases && results.load_cases.length ? results : null;
-      if (current && current.load_cases.length > 0) depth.update(current, baseline);
+      if (current && current.load_cases.length > 0) depth.update(current, baseline, currentInput);
     },
 
     /** Every chart back to the automatic range of its data. */
