@@ -46,6 +46,12 @@ const FaultCase kFaults[] = {
      "options.pile_increments", true},
     {"soil above the pile tip", [](Json& j) { j["soil_layers"][1]["bottom"] = 30.0; }, 18,
      "soil_layers[1].bottom", false},
+    {"p-y curve below the pile tip",
+     [](Json& j) {
+       j["options"]["print_py_curves"] = true;
+       j["py_output_depths"] = Json::array({10.0, 1000.0});
+     },
+     30, "py_output_depths", false},
 };
 
 TEST(InputErrorPath, EachFaultNamesItsValue) {

@@ -37,7 +37,7 @@ void Write_Options_Block(InpText& t, const ProblemData& pd) {
   t.line(Yes_No("UseTipShear", pd.interaction.i_NumTipShearPoints > 0));
   at("use_soil_movement");
   t.line(Yes_No("UseSoilMovement", o.b_UseSoilMovement));
-  t.path = "p_multipliers";
+  t.path = "py_modifiers";
   t.line(Yes_No("UsePYModifiers", o.i_NumPYMultipliers > 0));
   at("compute_ei_only");
   t.line(Yes_No("ComputeEIOnly", o.i_Analysis_Type == kAnalysisEIOnly));
