@@ -50,8 +50,10 @@ export function createDepthGroup(container) {
   let shown = null;
   let pending = false;
 
+  let readoutDepth = null;
   function showReadout(depth) {
     if (!shown || depth == null) return;
+    readoutDepth = depth;
     const { results } = shown;
     const units = results.units;
     const head = QUANTITIES.map(
@@ -80,6 +82,8 @@ export function createDepthGroup(container) {
 
   function update(results, baseline, input) {
     shown = { results, baseline };
+    // The readout follows the new results at the depth it shows.
+    if (readoutDepth !== null) showReadout(readoutDepth);
     const units = results.units;
     const cases = results.load_cases;
     const baseCases = baseline ? baseline.load_cases : [];
