@@ -3,14 +3,19 @@
 // the report explains it.
 import { escapeHtml } from './format.js';
 
-/** Positions of every case-insensitive occurrence of a term. */
+/** Matches highlighted at most: a one-character term in a long report would flood the page. */
+const MAX_MATCHES = 1000;
+
+/** Positions of the case-insensitive occurrences of a term (the first MAX_MATCHES). */
 function findAll(text, term) {
   const found = [];
   if (!term) return found;
   const hay = text.toLowerCase();
   const needle = term.toLowerCase();
-  for (let at = hay.indexOf(needle); at >= 0; at = hay.indexOf(needle, at + needle.length)) {
+  let at = hay.indexOf(needle);
+  while (at >= 0 && found.length < MAX_MATCHES) {
     found.push(at);
+    at = hay.indexOf(needle, at + needle.length);
   }
   return found;
 }
@@ -75,7 +80,8 @@ export function createReportPane(container, { onWarningClick } = {}) {
     }
     matches = Array.from(pre.querySelectorAll('mark'));
     current = -1;
-    count.textContent = term ? `${matches.length} found` : '';
+    const more = matches.length === MAX_MATCHES ? '+' : '';
+    count.textContent = term ? `${matches.length}${more} found` : '';
     return matches.length;
   }
 
