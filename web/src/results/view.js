@@ -96,17 +96,18 @@ export function createResultsView(container, { onWarningClick } = {}) {
     groups[id].link.hidden = !visible;
   };
 
-  /** Every chart of the visible groups, with the group it belongs to. */
-  function visibleCharts() {
+  /** Every chart, with the group it belongs to. */
+  function allCharts() {
     const list = [];
-    const add = (id, charts) => {
-      if (!groups[id].section.hidden) charts.forEach((chart) => list.push({ group: id, chart }));
-    };
+    const add = (id, charts) => charts.forEach((chart) => list.push({ group: id, chart }));
     add('depth', depth.charts);
     for (const id of Object.keys(sets)) add(id, sets[id].charts());
     add('lrfd', lrfd.charts());
     return list;
   }
+
+  /** The charts of the groups shown. */
+  const visibleCharts = () => allCharts().filter(({ group }) => !groups[group].section.hidden);
 
   const view = {
     /**
@@ -153,7 +154,7 @@ export function createResultsView(container, { onWarningClick } = {}) {
 
     /** Every chart back to the automatic range of its data. */
     resetAxes() {
-      for (const { chart } of visibleCharts()) chart.reset();
+      for (const { chart } of allCharts()) chart.reset();
     },
 
     /** @returns {Promise<Blob>} a zip of every chart (PNG at 2x and CSV) and every table (CSV) */
