@@ -1,9 +1,12 @@
 // Data shaping of the results view: interpolation at a depth, the mobilized point on a p-y curve,
-// the moment capacities in load-case units, and alignment of curves on one abscissa.
+// the moment capacities in load-case units, alignment of curves on one abscissa, number
+// formatting and the report line that names a warning.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { alignOnX, mobilizedPoint, sortByX, valueAtDepth } from '../src/results/series-data.js';
 import { momentCapacityLines, sectionDepthRanges } from '../src/results/capacity.js';
+import { formatNumber } from '../src/results/format.js';
+import { warningKeyLine } from '../src/results/report-pane.js';
 
 test('valueAtDepth interpolates between nodes and holds the end values outside', () => {
   const depths = [0, 10, 20];
@@ -97,4 +100,32 @@ test('alignOnX shares one abscissa when equal and merges with gaps otherwise', (
   const merged = alignOnX([[[0, 2], [5, 6]], [[1], [9]]]);
   assert.deepEqual(merged, [[0, 1, 2], [5, gap, 6], [gap, 9, gap]]);
   assert.deepEqual(sortByX([3, 1, 2], [30, 10, 20]), [[1, 2, 3], [10, 20, 30]]);
+});
+
+test('numbers on axes and in tables: four digits, short exponents, a dash when missing', () => {
+  const cases = [
+    [1e7, '1e7'],
+    [-1.5e7, '-1.5e7'],
+    [2605511.747, '2.606e6'],
+    [-2.5e-4, '-2.5e-4'],
+    [1234.5678, '1235'],
+    [0.29362655, '0.2936'],
+    [0, '0'],
+    [null, '-'],
+    [NaN, '-'],
+  ];
+  for (const [value, text] of cases) assert.equal(formatNumber(value), text, String(value));
+});
+
+test('a warning is found in the report by the first line of its explanation', () => {
+  const warning = {
+    text:
+      '\n**** Warning ****\n\nAn unreasonable input value for shear strength has been ' +
+      'specified\nfor a soil.\n',
+  };
+  assert.equal(
+    warningKeyLine(warning),
+    'An unreasonable input value for shear strength has been specified',
+  );
+  assert.equal(warningKeyLine({ text: '' }), '');
 });

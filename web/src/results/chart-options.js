@@ -8,7 +8,7 @@ const FONT_FAMILY = 'system-ui, sans-serif';
 
 /**
  * uPlot series options for one described series.
- * @param {object} s {label, color, width, dash, points, bars, faded}
+ * @param {object} s {label, color, width, dash, points, bars, show}
  * @param {number} scale
  */
 function seriesOptions(s, scale) {
