@@ -67,7 +67,7 @@ export function createChart(parent, spec) {
 
   let pending = null; // data waiting for the chart to come into view
   let onScreen = true; // until the observer first reports
-  let autoRangeNext = false; // a reset asked for while the data was waiting
+  let autoRangeNext = false; // a reset asked for while the data was waiting, or for new data
 
   /** Puts the waiting data on the chart: new data on the same series, or a new uPlot. */
   function draw() {
@@ -141,14 +141,18 @@ export function createChart(parent, spec) {
     /** @returns {boolean} whether the chart holds data, drawn or waiting to come into view */
     hasData: () => Boolean(u || pending),
 
-    /** Back to the automatic range of the current data. */
-    reset() {
+    /**
+     * Back to the automatic range of the current data.
+     * @param {boolean} [alsoNext] range the next update's data afresh too (new input on its way)
+     */
+    reset(alsoNext = false) {
       if (pending) {
         autoRangeNext = true;
         if (onScreen) draw();
       } else if (u) {
         u.setData(u.data, true);
       }
+      if (alsoNext) autoRangeNext = true;
     },
 
     /** @param {number} w new width in CSS pixels */

@@ -138,7 +138,7 @@ export function createResultsView(container, { onWarningClick } = {}) {
       setVisible('report', true);
       report.update(results, texts);
       // Ranges kept from another unit system would be meaningless.
-      if (unitsChanged) view.resetAxes();
+      if (unitsChanged) for (const { chart } of allCharts()) chart.reset();
     },
 
     /** @param {boolean} stale grey the results while the input is invalid */
@@ -152,9 +152,12 @@ export function createResultsView(container, { onWarningClick } = {}) {
       if (current && current.load_cases.length > 0) depth.update(current, baseline, currentInput);
     },
 
-    /** Every chart back to the automatic range of its data. */
+    /**
+     * Every chart back to the automatic range of its data, and of the next results: the page
+     * resets the axes when it opens another input, before that input's results arrive.
+     */
     resetAxes() {
-      for (const { chart } of allCharts()) chart.reset();
+      for (const { chart } of allCharts()) chart.reset(true);
     },
 
     /** @returns {Promise<Blob>} a zip of every chart (PNG at 2x and CSV) and every table (CSV) */
