@@ -232,7 +232,9 @@ function showProgress(long) {
  * of a large input is the slowest step of opening it, so the run starts first and its results are
  * drawn (and painted) before the form is built; the form's own checks follow.
  */
+let openCount = 0;
 async function openInput(input, name) {
+  const opening = ++openCount;
   app.name = name;
   view.resetAxes();
   const edit = ++app.editCount;
@@ -245,15 +247,20 @@ async function openInput(input, name) {
   } catch {
     // Shown by the run that follows the form.
   }
-  if (edit !== app.editCount) return; // a newer input took over
+  if (opening !== openCount) return; // another input was opened meanwhile
   const normal = reply && reply !== SUPERSEDED && reply.results.status?.outcome === 'normal';
-  if (!normal) {
+  // An edit of the old form while the run was out also leads here: the opened input wins.
+  if (!normal || edit !== app.editCount) {
     changeFromOutside(() => editor.setInput(input), '');
     return;
   }
   await show(input, reply, edit, { settle: false });
   await nextFrame();
-  if (edit !== app.editCount) return;
+  if (opening !== openCount) return;
+  if (edit !== app.editCount) {
+    changeFromOutside(() => editor.setInput(input), '');
+    return;
+  }
   applyingOutsideChange = true;
   try {
     editor.setInput(input);
@@ -334,7 +341,10 @@ watchReport();
 
 window.kavroApp = {
   getInput: () => editor.getInput(),
-  setInput: (input) => changeFromOutside(() => editor.setInput(input), ''),
+  setInput: (input) => {
+    openCount++; // a whole new input replaces one that is being opened
+    changeFromOutside(() => editor.setInput(input), '');
+  },
   get results() {
     return app.results;
   },
