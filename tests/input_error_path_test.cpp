@@ -29,7 +29,7 @@ struct FaultCase {
   std::function<void(Json&)> fault;
   std::int32_t number;
   const char* path;
-  bool found_without_analysis; // a fault of the input itself, not of the soil at a pile node
+  bool found_without_analysis; // a fault of the input itself, not one found by the analysis
 };
 
 const FaultCase kFaults[] = {
@@ -45,13 +45,13 @@ const FaultCase kFaults[] = {
     {"option", [](Json& j) { j["options"]["pile_increments"] = 1000; }, 56,
      "options.pile_increments", true},
     {"soil above the pile tip", [](Json& j) { j["soil_layers"][1]["bottom"] = 30.0; }, 18,
-     "soil_layers[1].bottom", false},
+     "soil_layers[1].bottom", true},
     {"p-y curve below the pile tip",
      [](Json& j) {
        j["options"]["print_py_curves"] = true;
        j["py_output_depths"] = Json::array({10.0, 1000.0});
      },
-     30, "py_output_depths", false},
+     30, "py_output_depths", true},
 };
 
 TEST(InputErrorPath, EachFaultNamesItsValue) {

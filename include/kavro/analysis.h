@@ -256,8 +256,9 @@ KAVRO_API AnalysisResult analyze_json(const std::string& json_text,
 KAVRO_API AnalysisResult analyze_input(const std::string& text, const RunOptions& options = {});
 
 // Reads and checks the input (either form, as analyze_input) without analysing it: the outcome,
-// status and error of reading it, with `error_path`; no results and no output texts. Checks that
-// need the analysis (soil strength at a pile node, for example) are left to the run.
+// status and error of reading it and of the checks made while it is echoed (pile properties, soil
+// layering, cyclic loading), with `error_path`; no results and no output texts. Checks that need
+// the analysis (soil strength at a pile node, for example) are left to the run.
 KAVRO_API AnalysisResult check_input(const std::string& text);
 
 // The results as JSON text (docs/results-json.md).

@@ -9,6 +9,7 @@
 #include "api/input_error_path.h"
 
 #include <cctype>
+#include <ctime>
 #include <memory>
 #include <string_view>
 
@@ -16,7 +17,10 @@
 #include "api/input_forms.h"
 #include "api/input_json.h"
 #include "engine/engine.h"
+#include "engine/report_header.h"
 #include "engine/run_files.h"
+#include "output/input_echo.h"
+#include "output/unit_labels.h"
 
 namespace kavro::api {
 
@@ -62,7 +66,9 @@ constexpr FixedErrorPath kFixedErrorPaths[] = {
     {2, "batter_and_slope.ground_slope_angle"},
     {9, "batter_and_slope.ground_slope_angle"},
     {11, "batter_and_slope.ground_slope_angle"},
+    {17, "sections"},
     {21, "py_modifiers[0].depth"},
+    {27, "sections"},
     {28, "options.number_of_cycles"},
     {29, "py_output_depths"},
     {30, "py_output_depths"},
@@ -123,6 +129,19 @@ int Line_Where_Reading_Stops(const std::string& inp_text, std::int32_t status) {
   return run->input.line_number;
 }
 
+// The input stage of a run without the analysis: read the input, then write its echo to the
+// report, which checks the pile properties, the soil layering and the cyclic loading.
+void Read_And_Echo_Input(Run& run) {
+  Check_Input_Not_Empty(run);
+  if (failed(run.rc)) return;
+  Read_Input(run);
+  if (failed(run.rc)) return;
+  run.rc.plot.discard = true;
+  Set_Unit_Labels(run.units, run.data.options.IUNITS);
+  Write_Report_Header(run, std::tm{});
+  Write_Input_Echo(run);
+}
+
 // A record path ("sections[0]") with the key of the value the error concerns, when one is known.
 std::string Record_Value_Path(const std::string& record, std::int32_t number) {
   if (record.empty() || record.back() != ']') return record;
@@ -178,8 +197,7 @@ AnalysisResult check_input(const std::string& text) {
     }
     auto run = std::make_unique<Run>();
     run->input.content = inp_text;
-    Check_Input_Not_Empty(*run);
-    if (!failed(run->rc)) Read_Input(*run);
+    Read_And_Echo_Input(*run);
     const std::int32_t status = run->rc.status;
     if (status == 0) return result;
     end_open_line(run->rc.report);
@@ -190,13 +208,7 @@ AnalysisResult check_input(const std::string& text) {
     result.error_number = input ? status - 100 : 0;
     result.error_code = std::string(run->rc.error_code.data());
     result.error_text = Error_Text(run->rc.report.text, run->rc.messages.text);
-    const int line = run->input.line_number;
-    if (json && line >= 1 && static_cast<std::size_t>(line) <= line_paths.size()) {
-      result.error_path = Record_Value_Path(line_paths[line - 1], result.error_number);
-    }
-    for (const FixedErrorPath& f : kFixedErrorPaths) {
-      if (json && f.number == result.error_number) result.error_path = std::string(f.path);
-    }
+    if (json) result.error_path = Input_Error_Path(result, inp_text, line_paths);
     return result;
   } catch (const std::exception& e) {
     result.outcome = Outcome::OtherFatal;
