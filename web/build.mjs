@@ -122,7 +122,8 @@ export async function buildApp(options = {}) {
     }
     const raw = sizes.reduce((sum, file) => sum + file.raw, 0);
     const gzip = sizes.reduce((sum, file) => sum + file.gzip, 0);
-    console.log(`${'app folder'.padEnd(20)} ${kb(raw).padStart(10)} ${kb(gzip).padStart(10)} gzipped`);
+    const total = 'app folder'.padEnd(20);
+    console.log(`${total} ${kb(raw).padStart(10)} ${kb(gzip).padStart(10)} gzipped`);
     console.log(`built ${path.relative(process.cwd(), outDir) || '.'}`);
   }
   return { outDir, sizes };

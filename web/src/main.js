@@ -216,7 +216,8 @@ async function fetchTexts() {
 }
 
 function statusAsInputError(status) {
-  return { path: '', number: status.error_number, code: status.error_code, text: status.error_text };
+  const { error_number: number, error_code: code, error_text: text } = status;
+  return { path: '', number, code, text };
 }
 
 function setStatus(text) {

@@ -16,7 +16,10 @@ export const SUPERSEDED = Object.freeze({ superseded: true });
  * @returns {{run: Function, convert: Function, validate: Function, cancel: Function,
  *   busy: () => boolean}}
  */
-export function createRunner({ workerSource = self.KAVRO_WORKER_SOURCE, onLongRun = () => {} } = {}) {
+export function createRunner({
+  workerSource = globalThis.KAVRO_WORKER_SOURCE,
+  onLongRun = () => {},
+} = {}) {
   if (typeof workerSource !== 'string') {
     throw new Error('the engine is missing: worker-source.js was not loaded');
   }

@@ -11,7 +11,8 @@ function engine() {
 
 /**
  * Answers one request of the page.
- * @param {{id: number, kind: string, input?: string, texts?: boolean, text?: string, to?: string}} request
+ * @param {{id: number, kind: string, input?: string, texts?: boolean, text?: string,
+ *   to?: string}} request
  * @returns {Promise<object>} the reply to post
  */
 async function answer(request) {

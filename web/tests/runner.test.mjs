@@ -46,7 +46,8 @@ test('a run waiting behind the one in flight is replaced by a newer one', async 
   assert.deepEqual(worker.sent.map((message) => message.input), ['{"a":1}', '{"a":3}']);
 
   worker.reply({ id: worker.sent[1].id, kind: 'result', results: { n: 3 }, ms: 4 });
-  assert.deepEqual(await third, { id: worker.sent[1].id, kind: 'result', results: { n: 3 }, ms: 4 });
+  const id = worker.sent[1].id;
+  assert.deepEqual(await third, { id, kind: 'result', results: { n: 3 }, ms: 4 });
   assert.equal(runner.busy(), false);
 });
 
@@ -54,8 +55,9 @@ test('a conversion is answered by its id while a run is in flight', async () => 
   const { runner, worker } = start();
   const run = runner.run('{}', { texts: true });
   const conversion = runner.convert('KAVROP7', 'json');
-  assert.deepEqual(worker.sent[1], { kind: 'convert', text: 'KAVROP7', to: 'json', id: worker.sent[1].id });
-  worker.reply({ id: worker.sent[1].id, kind: 'convert', ok: true, text: '{}' });
+  const id = worker.sent[1].id;
+  assert.deepEqual(worker.sent[1], { kind: 'convert', text: 'KAVROP7', to: 'json', id });
+  worker.reply({ id, kind: 'convert', ok: true, text: '{}' });
   assert.equal((await conversion).text, '{}');
   assert.equal(worker.sent[0].texts, true);
   worker.reply({ id: worker.sent[0].id, kind: 'failed', message: 'engine aborted' });
