@@ -154,6 +154,66 @@ test('the converter refuses each faulty input at the same path', { skip: !exists
   }
 });
 
+// Changes of one value of a converted input: every key removed, every number made a text, a
+// key added to every object (for the small example); for the richer inputs, of every section and
+// soil layer the first key that depends on its type, and a key added.
+function* spoilings(value, path, everything) {
+  if (Array.isArray(value)) {
+    for (let i = 0; i < value.length; i += 1) yield* spoilings(value[i], `${path}[${i}]`, everything);
+    return;
+  }
+  if (!value || typeof value !== 'object') return;
+  const typed = /^(sections|soil_layers)\[\d+\]$/.test(path);
+  const firstOfType = typed && Object.keys(value).find((k) => !/^(type|top|bottom|length)$/.test(k));
+  for (const key of Object.keys(value)) {
+    const keyPath = path ? `${path}.${key}` : key;
+    if (everything || key === firstOfType) {
+      yield { path: keyPath, spoil: (o) => delete o[key], holder: path };
+      if (typeof value[key] === 'number' && everything) {
+        yield { path: keyPath, spoil: (o) => (o[key] = 'x'), holder: path };
+      }
+    }
+    yield* spoilings(value[key], keyPath, everything);
+  }
+  if (everything || typed) {
+    yield { path: path ? `${path}.extra_key` : 'extra_key', spoil: (o) => (o.extra_key = 1), holder: path };
+  }
+}
+
+function firstRefusal(input) {
+  const file = join(bundleDir, 'spoilt.json');
+  writeFileSync(file, JSON.stringify(input));
+  try {
+    execFileSync(kavro, ['convert', file, '--to', 'inp'], { stdio: 'pipe' });
+    return null;
+  } catch (e) {
+    return (String(e.stderr).match(/Problem:\s+(\S+?):/) || [])[1] ?? String(e.stderr);
+  }
+}
+
+test('schema and converter refuse the same changes of converted inputs at the same value', { skip: !existsSync(kavro) }, () => {
+  const inputs = [
+    [join(root, 'examples', 'steel-pipe-soft-clay.inp'), true],
+    [join(root, 'tests', 'data', 'input_json', 'sections-ei-only-uscs.inp'), false],
+    [join(root, 'tests', 'data', 'input_json', 'soils-and-analyses-si.inp'), false],
+  ];
+  let checked = 0;
+  for (const [file, everything] of inputs) {
+    const input = JSON.parse(execFileSync(kavro, ['convert', file, '--to', 'json'], { encoding: 'utf8' }));
+    for (const { path, spoil, holder } of spoilings(input, '', everything)) {
+      const spoilt = structuredClone(input);
+      spoil(holder ? holder.split(/[.[\]]+/).filter(Boolean).reduce((o, k) => o[k], spoilt) : spoilt);
+      const refused = firstRefusal(spoilt);
+      const errors = validateInput(spoilt);
+      const where = `${file.split('/').pop()}: ${path}`;
+      if (refused === null) assert.deepEqual(errors, [], where);
+      else assert.ok(errors.some((e) => e.path === refused), `${where}: converter ${refused}, schema ${JSON.stringify(errors)}`);
+      checked += 1;
+    }
+  }
+  assert.ok(checked > 120, `only ${checked} changes checked`);
+});
+
 test('a head condition may be an integer code, with the keys of its condition', () => {
   const input = base();
   input.loads = [
