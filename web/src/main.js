@@ -37,7 +37,6 @@ const app = {
   warnings: [],
   lastTimings: { editToRedrawMs: NaN, runMs: NaN },
   autoRun: true,
-  baselinePinned: false,
 };
 
 function setState(state) {
@@ -134,17 +133,19 @@ function setStale(stale) {
  */
 async function analyse(input, edit, { texts = textsWanted() } = {}) {
   setState('running');
+  const asOfEdit = app.editCount;
   let reply;
   try {
     reply = await runner.run(JSON.stringify(input), { texts });
   } catch (error) {
-    if (edit !== null && edit !== app.editCount) return null;
+    if (asOfEdit !== app.editCount) return null;
     app.runCount++;
     showInputErrors([{ path: '', text: `The analysis failed: ${error.message}`, source: 'app' }]);
     setState('error');
     return null;
   }
-  if (reply === SUPERSEDED) return null;
+  // An edit since this run started that ran nothing (invalid, or Auto-run off) makes it stale too.
+  if (reply === SUPERSEDED || asOfEdit !== app.editCount) return null;
   await show(input, reply, edit);
   app.runCount++;
   return app.texts;
