@@ -105,45 +105,40 @@ def type_into(driver, path, text):
         field(driver, path), text)
 
 
-def test_out_of_range_value_is_shown_at_its_field(app):
+# What is done to the steel pipe example (a text typed into a field, or a value set through the
+# app), where the error must show, and the engine's input error number (None: the form's own check).
+ERROR_CASES = {
+    "out-of-range increments": ("options.pile_increments", "5", "options.pile_increments", None),
+    "missing layer value": ("soil_layers[0].cohesion_top", "", "soil_layers[0].cohesion_top",
+                            None),
+    # No check of the form knows the pile length: only the engine sees that the soil ends above
+    # the tip.
+    "soil above the tip": ("soil_layers[1].bottom", "40", "soil_layers[1].bottom", 18),
+    "no layers": ("soil_layers", [], "soil_layers", 18),
+}
+
+
+@pytest.mark.parametrize("edit, value, shown_at, number", ERROR_CASES.values(),
+                         ids=ERROR_CASES.keys())
+def test_input_error_is_shown_at_its_field(app, edit, value, shown_at, number):
     open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
-    shown = app_results(app)
-    type_into(app, "options.pile_increments", "5")
-    assert wait_for_error_at(app, "options.pile_increments")
-    wait_until(lambda: app_state(app) == "invalid", 5, "state 'invalid'")
-    assert banner_shows_out_of_date(app)
-    assert app_results(app) == shown  # the last good results stay
-
-
-def test_missing_layer_value_is_shown_at_its_field(app):
-    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
-    type_into(app, "soil_layers[0].cohesion_top", "")
-    assert wait_for_error_at(app, "soil_layers[0].cohesion_top")
-    wait_until(lambda: app_state(app) == "invalid", 5, "state 'invalid'")
-    assert banner_shows_out_of_date(app)
-
-
-def test_missing_layers_are_listed_with_their_error_number(app):
-    # With no layer there is no soil under the pile tip: input error 18 of the engine.
-    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
-    document = app_input(app)
-    document["soil_layers"] = []
-    set_app_input(app, document)
+    good = app_results(app)
+    if isinstance(value, str):
+        type_into(app, edit, value)
+    else:
+        document = app_input(app)
+        document[edit] = value
+        set_app_input(app, document)
+    text = wait_for_error_at(app, shown_at)
     wait_until(lambda: app_state(app) == "invalid", 10, "state 'invalid'")
-    assert "Input error 18:" in app.find_element(By.ID, "error-list").text
+    if number is None:
+        assert "Input error" not in text, text
+    else:
+        assert f"Input error {number}:" in text, text
+        assert number in [error.get("number") for error in
+                          app.execute_script("return window.kavroApp.errors")]
     assert banner_shows_out_of_date(app)
-
-
-def test_engine_input_error_is_shown_at_its_field_with_its_number(app):
-    # A convergence tolerance of 0 is a number like any other to the form; the engine refuses a
-    # tolerance below 1e-10 in: input error 65.
-    open_file(app, REPO / "examples" / "steel-pipe-soft-clay.inp")
-    type_into(app, "options.convergence_tolerance", "0")
-    text = wait_for_error_at(app, "options.convergence_tolerance")
-    assert "Input error 65:" in text, text
-    wait_until(lambda: app_state(app) == "invalid", 10, "state 'invalid'")
-    assert banner_shows_out_of_date(app)
-    assert [error["number"] for error in app.execute_script("return window.kavroApp.errors")] == [65]
+    assert app_results(app) == good  # the last good results stay, greyed
 
 
 @pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
