@@ -74,7 +74,11 @@ test('every soil type gets the keys the schema requires', () => {
   for (const type of layerNode.properties.type.enum) {
     const layer = switched({ type: 'soft_clay', top: 0, bottom: 10 }, layerNode, 'type', type);
     if (type === 'user_py') {
-      for (const end of ['top', 'bottom']) layer[`py_curve_${end}`] = [{ y: 0, p: 0 }, { y: 1, p: 5 }];
+      for (const end of ['top', 'bottom'])
+        layer[`py_curve_${end}`] = [
+          { y: 0, p: 0 },
+          { y: 1, p: 5 },
+        ];
     }
     assert.deepEqual(f.validateInput(doc(section, layer)), [], type);
   }
@@ -82,26 +86,46 @@ test('every soil type gets the keys the schema requires', () => {
 
 test('a type change keeps the values that still apply and brings the others back on return', () => {
   const layer = {
-    type: 'soft_clay', top: 0, bottom: 5,
-    unit_weight_top: 17, unit_weight_bottom: 18,
-    cohesion_top: 20, cohesion_bottom: 25, epsilon50_top: 0.02, epsilon50_bottom: 0.01,
+    type: 'soft_clay',
+    top: 0,
+    bottom: 5,
+    unit_weight_top: 17,
+    unit_weight_bottom: 18,
+    cohesion_top: 20,
+    cohesion_bottom: 25,
+    epsilon50_top: 0.02,
+    epsilon50_bottom: 0.01,
   };
   switched(layer, layerNode, 'type', 'sand');
   assert.equal(layer.unit_weight_bottom, 18);
   assert.equal(layer.friction_angle_top, 0);
   assert.ok(!('cohesion_top' in layer));
   switched(layer, layerNode, 'type', 'soft_clay');
-  assert.deepEqual(
-    Object.keys(layer),
-    ['type', 'top', 'bottom', 'unit_weight_top', 'unit_weight_bottom', 'cohesion_top',
-      'cohesion_bottom', 'epsilon50_top', 'epsilon50_bottom'],
-  );
+  assert.deepEqual(Object.keys(layer), [
+    'type',
+    'top',
+    'bottom',
+    'unit_weight_top',
+    'unit_weight_bottom',
+    'cohesion_top',
+    'cohesion_bottom',
+    'epsilon50_top',
+    'epsilon50_bottom',
+  ]);
   assert.equal(layer.cohesion_bottom, 25);
 
   const pole = {
-    type: 'elastic', length: 20, shape: 'embedded_pole', elastic_modulus: 25e6,
-    pole_diameter_top: 600, pole_diameter_bottom: 600, area_top: 1, area_bottom: 1,
-    inertia_top: 2, inertia_bottom: 2, hole_diameter: 900,
+    type: 'elastic',
+    length: 20,
+    shape: 'embedded_pole',
+    elastic_modulus: 25e6,
+    pole_diameter_top: 600,
+    pole_diameter_bottom: 600,
+    area_top: 1,
+    area_bottom: 1,
+    inertia_top: 2,
+    inertia_bottom: 2,
+    hole_diameter: 900,
   };
   switched(pole, sectionNode, 'type', 'drilled_shaft');
   assert.ok(!('hole_diameter' in pole) && 'concrete' in pole);
@@ -114,7 +138,12 @@ test('a head condition change swaps the condition values of the load case', () =
   const loadNode = f.schema.properties.loads.items;
   const load = { head_condition: 'shear_and_moment', shear: 100, moment: 50, axial_thrust: 0 };
   switched(load, loadNode, 'head_condition', 'deflection_and_slope');
-  assert.deepEqual(load, { head_condition: 'deflection_and_slope', deflection: 0, slope: 0, axial_thrust: 0 });
+  assert.deepEqual(load, {
+    head_condition: 'deflection_and_slope',
+    deflection: 0,
+    slope: 0,
+    axial_thrust: 0,
+  });
   switched(load, loadNode, 'head_condition', 'shear_and_moment');
   assert.equal(load.shear, 100);
   assert.equal(load.moment, 50);
@@ -124,7 +153,10 @@ test('pasted cells fill the rows from the focused cell on, adding rows up to the
   const tipNode = f.schema.properties.tip_shear;
   const rows = [{ displacement: 0, shear: 0 }];
   const grid = f.parseGrid('0.1\t50\r\n0.5,80\n\n');
-  assert.deepEqual(grid, [['0.1', '50'], ['0.5', '80']]);
+  assert.deepEqual(grid, [
+    ['0.1', '50'],
+    ['0.5', '80'],
+  ]);
   assert.equal(f.pasteIntoRows(tipNode, rows, grid, 1, 0, [], {}), 2);
   assert.deepEqual(rows, [
     { displacement: 0, shear: 0 },
@@ -145,13 +177,26 @@ test('a paste into load cases skips the values a row does not use', () => {
   const rows = [{ head_condition: 'shear_and_slope', shear: 0, slope: 0, axial_thrust: 0 }];
   // columns: head_condition, shear, deflection, moment, slope, ... from shear on
   f.pasteIntoRows(loadsNode, rows, [['10', '1', '2', '0.01']], 0, 1, [], {});
-  assert.deepEqual(rows[0], { head_condition: 'shear_and_slope', shear: 10, slope: 0.01, axial_thrust: 0 });
+  assert.deepEqual(rows[0], {
+    head_condition: 'shear_and_slope',
+    shear: 10,
+    slope: 0.01,
+    axial_thrust: 0,
+  });
 });
 
 test('number fields keep numbers as numbers and wrong text as text', () => {
   const cases = [
-    ['1.5', 1.5], ['-.5', -0.5], ['2.5D3', 2500], ['1e-05', 1e-5], [' 40 ', 40],
-    ['', undefined], ['  ', undefined], ['1e', '1e'], ['abc', 'abc'], ['1,5', '1,5'],
+    ['1.5', 1.5],
+    ['-.5', -0.5],
+    ['2.5D3', 2500],
+    ['1e-05', 1e-5],
+    [' 40 ', 40],
+    ['', undefined],
+    ['  ', undefined],
+    ['1e', '1e'],
+    ['abc', 'abc'],
+    ['1,5', '1,5'],
   ];
   for (const [text, value] of cases) assert.equal(f.numberFromText(text), value, text);
 });

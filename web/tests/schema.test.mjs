@@ -103,26 +103,125 @@ test('the small input is valid', () => {
   assert.deepEqual(validateInput(base()), []);
 });
 
-// [case, spoil, path, words of the message, refused by the converter too (else by the run's reader)]
+// [case, spoil, path, words of the message, refused by the converter too (else by the run)]
 const FAULTS = [
-  ['unknown key', (d) => (d.soil_layers[0].cohesion_topp = 500), 'soil_layers[0].cohesion_topp', 'unknown key', true],
+  [
+    'unknown key',
+    (d) => (d.soil_layers[0].cohesion_topp = 500),
+    'soil_layers[0].cohesion_topp',
+    'unknown key',
+    true,
+  ],
   ['unknown key of the document', (d) => (d.comment = 'x'), 'comment', 'unknown key', true],
-  ['pile increments above range', (d) => (d.options.pile_increments = 501), 'options.pile_increments', 'at most 500', false],
-  ['pile increments below range', (d) => (d.options.pile_increments = 39), 'options.pile_increments', 'at least 40', false],
-  ['missing required key', (d) => delete d.soil_layers[0].cohesion_top, 'soil_layers[0].cohesion_top', 'missing', true],
-  ['missing sub-block', (d) => (d.sections[0] = { type: 'drilled_shaft', length: 10, diameter: 36 }), 'sections[0].concrete', 'missing', true],
-  ['text for a number', (d) => (d.loads[0].shear = '20000'), 'loads[0].shear', 'expected a number', true],
-  ['fraction for an integer', (d) => (d.options.max_iterations = 100.5), 'options.max_iterations', 'an integer', true],
-  ['soil key of another type', (d) => (d.soil_layers[0].friction_angle_top = 30), 'soil_layers[0].friction_angle_top', 'not used', true],
-  ['section key of another type', (d) => (d.sections[0].void_diameter = 10), 'sections[0].void_diameter', 'not used', true],
-  ['head condition key of another condition', (d) => (d.loads[0].slope = 0), 'loads[0].slope', 'not used', true],
-  ['unknown soil type', (d) => (d.soil_layers[0].type = 'peat'), 'soil_layers[0].type', 'one of', true],
-  ['block with its option off', (d) => (d.stiffness_matrix = { method: 0, points: 5, distribution: 0 }), 'stiffness_matrix', 'compute_stiffness_matrix is false', true],
-  ['option without its block', (d) => (d.options.compute_pushover = true), 'pushover', 'missing', true],
-  ['six title lines', (d) => (d.title = ['', '', '', '', '', '']), 'title', 'more than the 5', true],
-  ['twelve load factors', (d) => (d.lrfd_combinations = [{ load_factors: Array(12).fill(1), phi_flexure: 0.9, phi_shear: 0.75 }]), 'lrfd_combinations[0].load_factors', 'at least 13', true],
+  [
+    'pile increments above range',
+    (d) => (d.options.pile_increments = 501),
+    'options.pile_increments',
+    'at most 500',
+    false,
+  ],
+  [
+    'pile increments below range',
+    (d) => (d.options.pile_increments = 39),
+    'options.pile_increments',
+    'at least 40',
+    false,
+  ],
+  [
+    'missing required key',
+    (d) => delete d.soil_layers[0].cohesion_top,
+    'soil_layers[0].cohesion_top',
+    'missing',
+    true,
+  ],
+  [
+    'missing sub-block',
+    (d) => (d.sections[0] = { type: 'drilled_shaft', length: 10, diameter: 36 }),
+    'sections[0].concrete',
+    'missing',
+    true,
+  ],
+  [
+    'text for a number',
+    (d) => (d.loads[0].shear = '20000'),
+    'loads[0].shear',
+    'expected a number',
+    true,
+  ],
+  [
+    'fraction for an integer',
+    (d) => (d.options.max_iterations = 100.5),
+    'options.max_iterations',
+    'an integer',
+    true,
+  ],
+  [
+    'soil key of another type',
+    (d) => (d.soil_layers[0].friction_angle_top = 30),
+    'soil_layers[0].friction_angle_top',
+    'not used',
+    true,
+  ],
+  [
+    'section key of another type',
+    (d) => (d.sections[0].void_diameter = 10),
+    'sections[0].void_diameter',
+    'not used',
+    true,
+  ],
+  [
+    'head condition key of another condition',
+    (d) => (d.loads[0].slope = 0),
+    'loads[0].slope',
+    'not used',
+    true,
+  ],
+  [
+    'unknown soil type',
+    (d) => (d.soil_layers[0].type = 'peat'),
+    'soil_layers[0].type',
+    'one of',
+    true,
+  ],
+  [
+    'block with its option off',
+    (d) => (d.stiffness_matrix = { method: 0, points: 5, distribution: 0 }),
+    'stiffness_matrix',
+    'compute_stiffness_matrix is false',
+    true,
+  ],
+  [
+    'option without its block',
+    (d) => (d.options.compute_pushover = true),
+    'pushover',
+    'missing',
+    true,
+  ],
+  [
+    'six title lines',
+    (d) => (d.title = ['', '', '', '', '', '']),
+    'title',
+    'more than the 5',
+    true,
+  ],
+  [
+    'twelve load factors',
+    (d) =>
+      (d.lrfd_combinations = [
+        { load_factors: Array(12).fill(1), phi_flexure: 0.9, phi_shear: 0.75 },
+      ]),
+    'lrfd_combinations[0].load_factors',
+    'at least 13',
+    true,
+  ],
   ['other format', (d) => (d.format = 'something'), 'format', 'kavro-input', true],
-  ['thrusts together with loads', (d) => (d.axial_thrust_loads = [0]), 'loads', 'axial_thrust_loads', true],
+  [
+    'thrusts together with loads',
+    (d) => (d.axial_thrust_loads = [0]),
+    'loads',
+    'axial_thrust_loads',
+    true,
+  ],
 ];
 
 test('faulty inputs are refused at the path of the fault', () => {
@@ -137,34 +236,40 @@ test('faulty inputs are refused at the path of the fault', () => {
 });
 
 // The converter refuses the same inputs and names the same value first.
-test('the converter refuses each faulty input at the same path', { skip: !existsSync(kavro) }, () => {
-  for (const [name, spoil, path, , byConverter] of FAULTS) {
-    if (!byConverter) continue;
-    const input = base();
-    spoil(input);
-    const file = join(bundleDir, 'faulty.json');
-    writeFileSync(file, JSON.stringify(input));
-    let stderr = '';
-    try {
-      execFileSync(kavro, ['convert', file, '--to', 'inp'], { encoding: 'utf8', stdio: 'pipe' });
-    } catch (e) {
-      stderr = e.stderr;
+test(
+  'the converter refuses each faulty input at the same path',
+  { skip: !existsSync(kavro) },
+  () => {
+    for (const [name, spoil, path, , byConverter] of FAULTS) {
+      if (!byConverter) continue;
+      const input = base();
+      spoil(input);
+      const file = join(bundleDir, 'faulty.json');
+      writeFileSync(file, JSON.stringify(input));
+      let stderr = '';
+      try {
+        execFileSync(kavro, ['convert', file, '--to', 'inp'], { encoding: 'utf8', stdio: 'pipe' });
+      } catch (e) {
+        stderr = e.stderr;
+      }
+      assert.match(stderr, new RegExp(`${path.replace(/[[\].]/g, '\\$&')}: `), name);
     }
-    assert.match(stderr, new RegExp(`${path.replace(/[[\].]/g, '\\$&')}: `), name);
-  }
-});
+  },
+);
 
 // Changes of one value of a converted input: every key removed, every number made a text, a
 // key added to every object (for the small example); for the richer inputs, of every section and
 // soil layer the first key that depends on its type, and a key added.
 function* spoilings(value, path, everything) {
   if (Array.isArray(value)) {
-    for (let i = 0; i < value.length; i += 1) yield* spoilings(value[i], `${path}[${i}]`, everything);
+    for (let i = 0; i < value.length; i += 1)
+      yield* spoilings(value[i], `${path}[${i}]`, everything);
     return;
   }
   if (!value || typeof value !== 'object') return;
   const typed = /^(sections|soil_layers)\[\d+\]$/.test(path);
-  const firstOfType = typed && Object.keys(value).find((k) => !/^(type|top|bottom|length)$/.test(k));
+  const firstOfType =
+    typed && Object.keys(value).find((k) => !/^(type|top|bottom|length)$/.test(k));
   for (const key of Object.keys(value)) {
     const keyPath = path ? `${path}.${key}` : key;
     if (everything || key === firstOfType) {
@@ -176,7 +281,11 @@ function* spoilings(value, path, everything) {
     yield* spoilings(value[key], keyPath, everything);
   }
   if (everything || typed) {
-    yield { path: path ? `${path}.extra_key` : 'extra_key', spoil: (o) => (o.extra_key = 1), holder: path };
+    yield {
+      path: path ? `${path}.extra_key` : 'extra_key',
+      spoil: (o) => (o.extra_key = 1),
+      holder: path,
+    };
   }
 }
 
@@ -191,28 +300,45 @@ function firstRefusal(input) {
   }
 }
 
-test('schema and converter refuse the same changes of converted inputs at the same value', { skip: !existsSync(kavro) }, () => {
-  const inputs = [
-    [join(root, 'examples', 'steel-pipe-soft-clay.inp'), true],
-    [join(root, 'tests', 'data', 'input_json', 'sections-ei-only-uscs.inp'), false],
-    [join(root, 'tests', 'data', 'input_json', 'soils-and-analyses-si.inp'), false],
-  ];
-  let checked = 0;
-  for (const [file, everything] of inputs) {
-    const input = JSON.parse(execFileSync(kavro, ['convert', file, '--to', 'json'], { encoding: 'utf8' }));
-    for (const { path, spoil, holder } of spoilings(input, '', everything)) {
-      const spoilt = structuredClone(input);
-      spoil(holder ? holder.split(/[.[\]]+/).filter(Boolean).reduce((o, k) => o[k], spoilt) : spoilt);
-      const refused = firstRefusal(spoilt);
-      const errors = validateInput(spoilt);
-      const where = `${file.split('/').pop()}: ${path}`;
-      if (refused === null) assert.deepEqual(errors, [], where);
-      else assert.ok(errors.some((e) => e.path === refused), `${where}: converter ${refused}, schema ${JSON.stringify(errors)}`);
-      checked += 1;
+test(
+  'schema and converter refuse the same changes of converted inputs at the same value',
+  { skip: !existsSync(kavro) },
+  () => {
+    const inputs = [
+      [join(root, 'examples', 'steel-pipe-soft-clay.inp'), true],
+      [join(root, 'tests', 'data', 'input_json', 'sections-ei-only-uscs.inp'), false],
+      [join(root, 'tests', 'data', 'input_json', 'soils-and-analyses-si.inp'), false],
+    ];
+    let checked = 0;
+    for (const [file, everything] of inputs) {
+      const input = JSON.parse(
+        execFileSync(kavro, ['convert', file, '--to', 'json'], { encoding: 'utf8' }),
+      );
+      for (const { path, spoil, holder } of spoilings(input, '', everything)) {
+        const spoilt = structuredClone(input);
+        spoil(
+          holder
+            ? holder
+                .split(/[.[\]]+/)
+                .filter(Boolean)
+                .reduce((o, k) => o[k], spoilt)
+            : spoilt,
+        );
+        const refused = firstRefusal(spoilt);
+        const errors = validateInput(spoilt);
+        const where = `${file.split('/').pop()}: ${path}`;
+        if (refused === null) assert.deepEqual(errors, [], where);
+        else
+          assert.ok(
+            errors.some((e) => e.path === refused),
+            `${where}: converter ${refused}, schema ${JSON.stringify(errors)}`,
+          );
+        checked += 1;
+      }
     }
-  }
-  assert.ok(checked > 120, `only ${checked} changes checked`);
-});
+    assert.ok(checked > 120, `only ${checked} changes checked`);
+  },
+);
 
 test('a head condition may be an integer code, with the keys of its condition', () => {
   const input = base();

@@ -19,8 +19,9 @@ function setAt(root, schema, tokens, value) {
     const nextNode = nodeAt(schema, tokens.slice(0, i + 1));
     if (Array.isArray(holder)) fillRows(holder, token, nodeAt(schema, tokens.slice(0, i)), root);
     if (holder[token] === undefined || holder[token] === null) {
-      holder[token] = nextNode ? defaultFor(nextNode, objectsAlong(root, tokens.slice(0, i + 1)), root)
-        : typeof tokens[i + 1] === 'number' ? [] : {};
+      const along = objectsAlong(root, tokens.slice(0, i + 1));
+      if (nextNode) holder[token] = defaultFor(nextNode, along, root);
+      else holder[token] = typeof tokens[i + 1] === 'number' ? [] : {};
     }
     holder = holder[token];
   }
@@ -51,7 +52,8 @@ function paneOf(schema, path) {
  * Creates the input editor in `container`.
  * @param {HTMLElement} container
  * @param {object} schema the JSON Schema of the input form (with x-panes, x-pane hints)
- * @param {{onChange?: (input: object, path: string) => void, onFocusPath?: (path: string) => void}} hooks
+ * @param {{onChange?: Function, onFocusPath?: Function}} hooks onChange(input, path) after every
+ *   committed edit; onFocusPath(path) when a value's control gets the focus
  * @returns {object} the editor: setInput, getInput, setValue, validate, showErrors, focusPath
  */
 export function createEditor(container, schema, hooks = {}) {
@@ -170,7 +172,8 @@ export function createEditor(container, schema, hooks = {}) {
     const cardPath = childPath(tokens[0], tokens[1]);
     const title = container.querySelector(`.card[data-path="${CSS.escape(cardPath)}"] .card-title`);
     const node = nodeAt(schema, [tokens[0], 0]);
-    if (title && node) title.textContent = cardTitle(node, getAt(input, cardPath), tokens[1], ctx.units);
+    if (!title || !node) return;
+    title.textContent = cardTitle(node, getAt(input, cardPath), tokens[1], ctx.units);
   }
 
   // One committed edit from a field of the form.
@@ -212,11 +215,13 @@ export function createEditor(container, schema, hooks = {}) {
     const escaped = CSS.escape(path);
     let target = content.querySelector(`.value[data-path="${escaped}"]`);
     if (!target) {
-      target = [...content.querySelectorAll('.value[data-path]')].find((e) =>
-        e.dataset.path.startsWith(`${path}.`) || e.dataset.path.startsWith(`${path}[`),
+      target = [...content.querySelectorAll('.value[data-path]')].find(
+        (e) => e.dataset.path.startsWith(`${path}.`) || e.dataset.path.startsWith(`${path}[`),
       );
     }
-    if (!target) target = content.querySelector(`[data-path="${escaped}"], [data-block="${escaped}"]`);
+    if (!target) {
+      target = content.querySelector(`[data-path="${escaped}"], [data-block="${escaped}"]`);
+    }
     if (!target) return false;
     for (let d = target.closest('details'); d; d = d.parentElement?.closest('details')) {
       d.open = true;

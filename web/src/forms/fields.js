@@ -52,7 +52,7 @@ function selectOptions(node, value) {
 export function valueControl(node, value, path, ctx, key) {
   const type = typeOf(node);
   let control;
-  if (node.enum || node['x-names'] && type === 'string') {
+  if (node.enum || (node['x-names'] && type === 'string')) {
     control = document.createElement('select');
     for (const option of selectOptions(node, value)) {
       const element = document.createElement('option');

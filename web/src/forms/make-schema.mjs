@@ -1,31 +1,13 @@
-// Writes docs/input-schema.json, the JSON Schema of the JSON input form, from the tables below:
-// the keys of every section type, elastic shape, soil type and head condition are listed once
-// here and turned into the per-type rules (required keys, no key of another type) and the
-// editor's hints. After a change: node web/src/forms/make-schema.mjs && node
+// Writes docs/input-schema.json, the JSON Schema of the JSON input form, from the tables below
+// and in schema-section.mjs: the keys of every section type, elastic shape, soil type and head
+// condition are listed once and turned into the per-type rules (required keys, no key of another
+// type) and the editor's hints. After a change: node web/src/forms/make-schema.mjs && node
 // web/src/forms/make-validator.mjs (the schema test checks that both outputs are current).
 import { writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-const num = (title, unit, extra = {}) => ({ type: 'number', title, 'x-unit': unit, ...extra });
-const int = (title, extra = {}) => ({ type: 'integer', title, 'x-unit': 'none', ...extra });
-const bool = (title, extra = {}) => ({ type: 'boolean', title, default: false, ...extra });
-const name = (title, names, extra = {}) => ({ type: 'string', title, enum: names, ...extra });
-const points = (title, itemProps, max, extra = {}) => ({
-  type: 'array',
-  title,
-  maxItems: max,
-  items: {
-    type: 'object',
-    properties: itemProps,
-    required: Object.keys(itemProps),
-    additionalProperties: false,
-  },
-  ...extra,
-});
-
-// Only these keys: a key of another type (or head condition, or arrangement) is refused.
-const onlyKeys = (keys) => ({ propertyNames: { enum: keys } });
-
+import { num, int, bool, name, points, onlyKeys, labelsOf, ifConst } from './schema-parts.mjs';
+import { section } from './schema-section.mjs';
 // ---------------------------------------------------------------- options
 const options = {
   type: 'object',
@@ -63,7 +45,10 @@ const options = {
   additionalProperties: false,
   allOf: [
     {
-      if: { properties: { compute_interaction: { const: true } }, required: ['compute_interaction'] },
+      if: {
+        properties: { compute_interaction: { const: true } },
+        required: ['compute_interaction'],
+      },
       then: { required: ['interaction_code'] },
       else: { properties: { interaction_code: false } },
     },
@@ -72,322 +57,6 @@ const options = {
       then: { properties: { number_of_cycles: { minimum: 2 } } },
     },
   ],
-};
-
-// ---------------------------------------------------------------- sections
-const SECTION_TYPES = [
-  'rectangular_concrete',
-  'drilled_shaft',
-  'cased_shaft',
-  'cased_shaft_with_core',
-  'steel_pipe',
-  'circular_prestressed',
-  'circular_hollow_prestressed',
-  'square_prestressed',
-  'square_hollow_prestressed',
-  'octagonal_prestressed',
-  'octagonal_hollow_prestressed',
-  'elastic',
-  'elastic_plastic',
-  'user_ei',
-  'micropile',
-];
-const words = (n) => n.replace(/_/g, ' ').replace(/^./, (c) => c.toUpperCase());
-const labelsOf = (names, special = {}) =>
-  Object.fromEntries(names.map((n) => [n, special[n] ?? words(n)]));
-const SHAPES = ['rectangular', 'circular', 'circular_pipe', 'strong_h_pile', 'weak_h_pile', 'embedded_pole'];
-const H_SHAPES = ['strong_h_pile', 'weak_h_pile'];
-const CASED = ['length', 'diameter', 'casing_thickness', 'casing_yield_stress', 'casing_modulus'];
-const DIMENSIONS = {
-  rectangular_concrete: ['length', 'depth', 'width'],
-  drilled_shaft: ['length', 'diameter'],
-  cased_shaft: CASED,
-  cased_shaft_with_core: [...CASED, 'core_diameter', 'core_thickness', 'core_yield_stress', 'core_modulus', 'core_filled'],
-  steel_pipe: ['length', 'diameter', 'wall_thickness', 'yield_stress', 'elastic_modulus'],
-  circular_prestressed: ['length', 'diameter'],
-  circular_hollow_prestressed: ['length', 'diameter', 'void_diameter'],
-  square_prestressed: ['length', 'width', 'corner_chamfer'],
-  square_hollow_prestressed: ['length', 'width', 'void_diameter', 'corner_chamfer'],
-  octagonal_prestressed: ['length', 'width'],
-  octagonal_hollow_prestressed: ['length', 'width', 'void_diameter'],
-  elastic: ['length', 'shape', 'elastic_modulus'],
-  elastic_plastic: ['length', 'shape', 'elastic_modulus'],
-  user_ei: ['length', 'diameter', 'ei_curve_input', 'ei_curves'],
-  micropile: ['length'],
-};
-const TOP_BOTTOM = ['area_top', 'area_bottom', 'inertia_top', 'inertia_bottom'];
-const SHAPE_KEYS = {
-  rectangular: ['width_top', 'width_bottom', 'depth_top', 'depth_bottom', ...TOP_BOTTOM],
-  circular: ['diameter_top', 'diameter_bottom', ...TOP_BOTTOM],
-  circular_pipe: ['diameter_top', 'diameter_bottom', 'wall_thickness_top', 'wall_thickness_bottom', ...TOP_BOTTOM],
-  strong_h_pile: ['flange_width', 'depth', 'flange_thickness', 'web_thickness', 'area', 'inertia'],
-  weak_h_pile: ['flange_width', 'depth', 'flange_thickness', 'web_thickness', 'area', 'inertia'],
-  embedded_pole: ['pole_diameter_top', 'pole_diameter_bottom', ...TOP_BOTTOM, 'hole_diameter'],
-};
-const WITH_CONCRETE = SECTION_TYPES.slice(0, 11).filter((t) => t !== 'steel_pipe');
-const WITH_REBAR = SECTION_TYPES.slice(0, 4);
-const WITH_STRANDS = SECTION_TYPES.slice(5, 11);
-const ELASTIC = ['elastic', 'elastic_plastic'];
-
-function sectionKeys(type, shape) {
-  const keys = [...DIMENSIONS[type]];
-  if (WITH_CONCRETE.includes(type)) keys.push('concrete');
-  if (WITH_REBAR.includes(type)) keys.push('rebar');
-  if (WITH_STRANDS.includes(type)) keys.push('strands');
-  if (ELASTIC.includes(type)) {
-    if (type === 'elastic_plastic') {
-      keys.push(...(H_SHAPES.includes(shape) ? ['plastic_moment'] : ['plastic_moment_top', 'plastic_moment_bottom']));
-    }
-    keys.push(...SHAPE_KEYS[shape]);
-  }
-  return keys;
-}
-
-const dim = (t) => num(t, 'section-dimension');
-const concrete = {
-  type: 'object',
-  title: 'Concrete',
-  properties: {
-    compressive_strength: num('Compressive strength', 'stress'),
-    max_aggregate_size: dim('Maximum aggregate size'),
-    tensile_strength: num('Tensile strength', 'stress', { description: 'empty: the default tensile strength' }),
-    stress_strain_curve: points(
-      'Stress-strain curve',
-      { strain: num('Strain', 'none'), stress: num('Stress', 'stress') },
-      99,
-      { description: 'absent: the internal curve' },
-    ),
-  },
-  required: ['compressive_strength', 'max_aggregate_size'],
-  additionalProperties: false,
-};
-
-const REBAR_BY_ARRANGEMENT = {
-  none: [],
-  circle: ['yield_stress', 'elastic_modulus', 'bundles', 'bars_per_bundle', 'bar_diameter', 'bar_area', 'cover', 'cage_offset'],
-  list: ['yield_stress', 'elastic_modulus', 'bars'],
-};
-const rebar = {
-  type: 'object',
-  title: 'Reinforcing bars',
-  properties: {
-    arrangement: name('Arrangement', ['none', 'circle', 'list']),
-    same_as_section_above: bool('Same as section above'),
-    yield_stress: num('Bar yield stress', 'stress', { 'x-when': { arrangement: ['circle', 'list'] } }),
-    elastic_modulus: num('Bar elastic modulus', 'stress', { 'x-when': { arrangement: ['circle', 'list'] } }),
-    bundles: int('Number of bundles', { minimum: 1, maximum: 300, 'x-when': { arrangement: ['circle'] } }),
-    bars_per_bundle: int('Bars per bundle', { minimum: 1, maximum: 3, 'x-when': { arrangement: ['circle'] } }),
-    bar_diameter: num('Bar diameter', 'section-dimension', { 'x-when': { arrangement: ['circle'] } }),
-    bar_area: num('Bar area', 'area', { 'x-when': { arrangement: ['circle'] } }),
-    cover: num('Clear cover', 'section-dimension', { 'x-when': { arrangement: ['circle'] } }),
-    cage_offset: num('Cage offset above centre', 'section-dimension', { 'x-when': { arrangement: ['circle'] } }),
-    bars: points(
-      'Bars',
-      {
-        size: int('Size number'),
-        diameter: dim('Diameter'),
-        area: num('Area', 'area'),
-        x: dim('x'),
-        y: dim('y'),
-      },
-      300,
-      { 'x-when': { arrangement: ['list'] } },
-    ),
-  },
-  required: ['arrangement'],
-  additionalProperties: false,
-  allOf: Object.entries(REBAR_BY_ARRANGEMENT).map(([a, keys]) => ({
-    if: { properties: { arrangement: { const: a } }, required: ['arrangement'] },
-    then: { required: keys, ...onlyKeys(['arrangement', 'same_as_section_above', ...keys]) },
-  })),
-};
-
-const STRAND_AUTO = ['size_code', 'count', 'cover', 'pattern'];
-const strands = {
-  type: 'object',
-  title: 'Strands',
-  properties: {
-    placement: name('Placement', ['auto', 'manual']),
-    strand_type: int('Strand type (0-5)', { minimum: 0, maximum: 5 }),
-    prestress_force: num('Initial prestressing force', 'force'),
-    prestress_loss: num('Fraction of prestress lost', 'none'),
-    size_code: int('Strand size code', { 'x-when': { placement: ['auto'] } }),
-    count: int('Number of strands', { minimum: 0, maximum: 150, 'x-when': { placement: ['auto'] } }),
-    cover: num('Cover over the strands', 'section-dimension', { 'x-when': { placement: ['auto'] } }),
-    pattern: int('Pattern (0 circle, 1 square, 2 square free corners)', {
-      minimum: 0,
-      maximum: 2,
-      'x-when': { placement: ['auto'] },
-    }),
-    strands: points(
-      'Strands',
-      { size_code: int('Size code'), x: dim('x'), y: dim('y') },
-      150,
-      { 'x-when': { placement: ['manual'] } },
-    ),
-  },
-  required: ['placement', 'strand_type', 'prestress_force', 'prestress_loss'],
-  additionalProperties: false,
-  allOf: [
-    {
-      if: { properties: { placement: { const: 'auto' } }, required: ['placement'] },
-      then: { required: STRAND_AUTO, properties: { strands: false } },
-    },
-    {
-      if: { properties: { placement: { const: 'manual' } }, required: ['placement'] },
-      then: {
-        required: ['strands'],
-        properties: Object.fromEntries(STRAND_AUTO.map((k) => [k, false])),
-      },
-    },
-  ],
-};
-
-const eiPoint = {
-  type: 'object',
-  properties: {
-    moment: num('Moment', 'moment'),
-    bending_stiffness: num('Bending stiffness', 'bending-stiffness', { 'x-when': { ei_curve_input: ['moment_ei'] } }),
-    curvature: num('Curvature', 'curvature', { 'x-when': { ei_curve_input: ['moment_curvature'] } }),
-  },
-  required: ['moment'],
-  additionalProperties: false,
-};
-const eiCurves = {
-  type: 'array',
-  title: 'Curves (one per axial thrust)',
-  maxItems: 100,
-  items: {
-    type: 'object',
-    title: 'Curve',
-    properties: {
-      axial_thrust: num('Axial thrust', 'force'),
-      points: { type: 'array', title: 'Points', maxItems: 150, items: eiPoint },
-    },
-    required: ['axial_thrust', 'points'],
-    additionalProperties: false,
-  },
-};
-const eiSecond = (key, other) => ({
-  properties: {
-    ei_curves: {
-      items: {
-        properties: { points: { items: { required: [key], properties: { [other]: false } } } },
-      },
-    },
-  },
-});
-
-// Property definitions of the section object, in the order the form shows them.
-const SECTION_PROPS = {
-  type: name('Section type', SECTION_TYPES, {
-    default: 'steel_pipe',
-    'x-labels': labelsOf(SECTION_TYPES, {
-      cased_shaft: 'Drilled shaft with casing',
-      cased_shaft_with_core: 'Drilled shaft with casing and core',
-      elastic_plastic: 'Elastic with moment capacity',
-      user_ei: 'User-defined nonlinear EI',
-    }),
-  }),
-  length: num('Length', 'pile-length'),
-  diameter: dim('Diameter'),
-  depth: dim('Depth'),
-  width: dim('Width'),
-  void_diameter: dim('Void diameter'),
-  corner_chamfer: dim('Corner chamfer'),
-  casing_thickness: dim('Casing wall thickness'),
-  casing_yield_stress: num('Casing yield stress', 'stress'),
-  casing_modulus: num('Casing elastic modulus', 'stress'),
-  core_diameter: dim('Core outside diameter'),
-  core_thickness: dim('Core wall thickness'),
-  core_yield_stress: num('Core yield stress', 'stress'),
-  core_modulus: num('Core elastic modulus', 'stress'),
-  core_filled: { type: 'boolean', title: 'Core filled with concrete', default: true },
-  wall_thickness: dim('Wall thickness'),
-  yield_stress: num('Yield stress', 'stress'),
-  shape: name('Elastic shape', SHAPES, {
-    'x-labels': labelsOf(SHAPES, {
-      strong_h_pile: 'H-pile, strong axis',
-      weak_h_pile: 'H-pile, weak axis',
-      embedded_pole: 'Pole embedded in a drilled hole',
-    }),
-  }),
-  elastic_modulus: num('Elastic modulus', 'stress'),
-  plastic_moment_top: num('Plastic moment, top', 'moment'),
-  plastic_moment_bottom: num('Plastic moment, bottom', 'moment'),
-  plastic_moment: num('Plastic moment', 'moment'),
-  width_top: dim('Width, top'),
-  width_bottom: dim('Width, bottom'),
-  depth_top: dim('Depth, top'),
-  depth_bottom: dim('Depth, bottom'),
-  diameter_top: dim('Diameter, top'),
-  diameter_bottom: dim('Diameter, bottom'),
-  wall_thickness_top: dim('Wall thickness, top'),
-  wall_thickness_bottom: dim('Wall thickness, bottom'),
-  pole_diameter_top: dim('Pole diameter, top'),
-  pole_diameter_bottom: dim('Pole diameter, bottom'),
-  flange_width: dim('Flange width'),
-  flange_thickness: dim('Flange thickness'),
-  web_thickness: dim('Web thickness'),
-  area_top: num('Area, top', 'area'),
-  area_bottom: num('Area, bottom', 'area'),
-  area: num('Area', 'area'),
-  inertia_top: num('Moment of inertia, top', 'inertia'),
-  inertia_bottom: num('Moment of inertia, bottom', 'inertia'),
-  inertia: num('Moment of inertia', 'inertia'),
-  hole_diameter: dim('Drilled hole diameter'),
-  ei_curve_input: name('Curve points give', ['moment_ei', 'moment_curvature'], {
-    'x-labels': { moment_ei: 'Moment and bending stiffness', moment_curvature: 'Moment and curvature' },
-  }),
-  ei_curves: eiCurves,
-  concrete,
-  rebar,
-  strands,
-};
-// Hints: the types (and, for elastic sections, the shapes) each key belongs to.
-for (const key of Object.keys(SECTION_PROPS)) {
-  if (key === 'type') continue;
-  const types = SECTION_TYPES.filter((t) =>
-    (ELASTIC.includes(t) ? SHAPES : [undefined]).some((s) => sectionKeys(t, s).includes(key)),
-  );
-  SECTION_PROPS[key]['x-types'] = types;
-  const shapes = SHAPES.filter((s) => ELASTIC.some((t) => sectionKeys(t, s).includes(key)));
-  if (types.some((t) => ELASTIC.includes(t)) && shapes.length < SHAPES.length) {
-    SECTION_PROPS[key]['x-shapes'] = shapes;
-  }
-}
-SECTION_PROPS.plastic_moment['x-when'] = { shape: H_SHAPES };
-
-// The keys of one type: required (core_filled has a default), and no key of another type.
-function sectionRule(keys) {
-  return { required: keys.filter((k) => k !== 'core_filled'), ...onlyKeys(['type', ...keys]) };
-}
-const ifConst = (key, value) => ({ properties: { [key]: { const: value } }, required: [key] });
-const section = {
-  type: 'object',
-  title: 'Section',
-  properties: SECTION_PROPS,
-  required: ['type'],
-  additionalProperties: false,
-  allOf: SECTION_TYPES.map((t) => {
-    if (!ELASTIC.includes(t)) {
-      const then = sectionRule(sectionKeys(t));
-      if (t === 'user_ei') {
-        then.allOf = [
-          { if: ifConst('ei_curve_input', 'moment_ei'), then: eiSecond('bending_stiffness', 'curvature') },
-          { if: ifConst('ei_curve_input', 'moment_curvature'), then: eiSecond('curvature', 'bending_stiffness') },
-        ];
-      }
-      return { if: ifConst('type', t), then };
-    }
-    return {
-      if: ifConst('type', t),
-      then: {
-        required: ['length', 'shape', 'elastic_modulus'],
-        allOf: SHAPES.map((s) => ({ if: ifConst('shape', s), then: sectionRule(sectionKeys(t, s)) })),
-      },
-    };
-  }),
 };
 
 // ---------------------------------------------------------------- soil layers
@@ -401,7 +70,14 @@ const SOIL_TYPES = {
   liquefied_sand: ['unit_weight'],
   weak_rock: ['unit_weight', 'compressive_strength', 'rock_modulus', 'rqd', 'krm'],
   vuggy_limestone: ['unit_weight', 'compressive_strength'],
-  piedmont_residual: ['unit_weight', 'field_test', 'spt_n60', 'cone_resistance', 'dilatometer_modulus', 'pressuremeter_modulus'],
+  piedmont_residual: [
+    'unit_weight',
+    'field_test',
+    'spt_n60',
+    'cone_resistance',
+    'dilatometer_modulus',
+    'pressuremeter_modulus',
+  ],
   cemented_silt: ['unit_weight', 'cohesion', 'friction_angle', 'epsilon50', 'subgrade_k'],
   loess: ['unit_weight', 'cone_resistance'],
   elastic_subgrade: ['unit_weight', 'subgrade_modulus'],
@@ -421,11 +97,13 @@ const pyCurve = (where) =>
 const governing = (w, minimum, maximum) => (w === 'top' ? { minimum, maximum } : {});
 const BOTH_ZERO = '0 at the top and the bottom: the default of the criterion';
 const SOIL_PROPERTY = {
-  unit_weight: (w) => num(`Unit weight, ${w}`, 'unit-weight', { description: 'effective unit weight' }),
+  unit_weight: (w) =>
+    num(`Unit weight, ${w}`, 'unit-weight', { description: 'effective unit weight' }),
   cohesion: (w) => num(`Undrained cohesion, ${w}`, 'cohesion'),
   friction_angle: (w) => num(`Friction angle, ${w}`, 'angle'),
   epsilon50: (w) => num(`Epsilon-50, ${w}`, 'none', { description: BOTH_ZERO }),
-  subgrade_k: (w) => num(`Subgrade modulus k, ${w}`, 'subgrade-modulus', { description: BOTH_ZERO }),
+  subgrade_k: (w) =>
+    num(`Subgrade modulus k, ${w}`, 'subgrade-modulus', { description: BOTH_ZERO }),
   compressive_strength: (w) => num(`Uniaxial compressive strength, ${w}`, 'soil-stress'),
   rock_modulus: (w) => num(`Initial rock modulus, ${w}`, 'soil-stress'),
   rqd: (w) => num(`RQD, ${w}`, 'percent'),
@@ -511,7 +189,9 @@ const loadCase = {
       then: { enum: HEAD_CONDITIONS.map(([n]) => n) },
     },
     shear: num('Shear', 'force', { 'x-when': { head_condition: conditionsUsing('shear') } }),
-    deflection: num('Deflection', 'displacement', { 'x-when': { head_condition: conditionsUsing('deflection') } }),
+    deflection: num('Deflection', 'displacement', {
+      'x-when': { head_condition: conditionsUsing('deflection') },
+    }),
     moment: num('Moment', 'moment', { 'x-when': { head_condition: conditionsUsing('moment') } }),
     slope: num('Slope', 'rotation', { 'x-when': { head_condition: conditionsUsing('slope') } }),
     rotational_stiffness: num('Rotational stiffness', 'rotational-stiffness', {
@@ -527,7 +207,10 @@ const loadCase = {
   allOf: [
     ...HEAD_CONDITIONS.map(([n, keys], i) => ({
       if: { properties: { head_condition: { enum: [n, i + 1] } }, required: ['head_condition'] },
-      then: { required: keys, ...onlyKeys(['head_condition', ...keys, 'axial_thrust', 'length_study']) },
+      then: {
+        required: keys,
+        ...onlyKeys(['head_condition', ...keys, 'axial_thrust', 'length_study']),
+      },
     })),
     {
       if: {
@@ -536,7 +219,13 @@ const loadCase = {
       },
       then: {
         required: ['condition_1', 'condition_2'],
-        ...onlyKeys(['head_condition', 'condition_1', 'condition_2', 'axial_thrust', 'length_study']),
+        ...onlyKeys([
+          'head_condition',
+          'condition_1',
+          'condition_2',
+          'axial_thrust',
+          'length_study',
+        ]),
       },
     },
   ],
@@ -552,8 +241,19 @@ const distributedPoints = (max, extra = {}) =>
   );
 
 const LOAD_TYPES = [
-  'dead', 'live', 'earthquake', 'impact', 'wind', 'water', 'ice', 'horizontal soil', 'live roof',
-  'rain', 'snow', 'temperature', 'special',
+  'dead',
+  'live',
+  'earthquake',
+  'impact',
+  'wind',
+  'water',
+  'ice',
+  'horizontal soil',
+  'live roof',
+  'rain',
+  'snow',
+  'temperature',
+  'special',
 ];
 const lrfdGroup = {
   type: 'object',
@@ -593,7 +293,10 @@ const stiffness = {
   type: 'object',
   title: 'Pile-head stiffness matrix',
   properties: {
-    method: int('Method (0 loads of case 1, 1 displacements of case 1, 2 maxima below)', { minimum: 0, maximum: 2 }),
+    method: int('Method (0 loads of case 1, 1 displacements of case 1, 2 maxima below)', {
+      minimum: 0,
+      maximum: 2,
+    }),
     points: int('Number of points', { minimum: 0, maximum: 100 }),
     distribution: int('Distribution (0 logarithmic, 1 arithmetic)', { minimum: 0, maximum: 1 }),
     max_displacement: num('Maximum displacement', 'displacement', { 'x-when': { method: [2] } }),
@@ -610,10 +313,17 @@ const pushover = {
   title: 'Pushover',
   properties: {
     fixity: int('Head fixity (0 free, 1 fixed, 2 both)', { minimum: 0, maximum: 2 }),
-    distribution: int('Distribution (0 logarithmic, 1 arithmetic, 2 user)', { minimum: 0, maximum: 2 }),
+    distribution: int('Distribution (0 logarithmic, 1 arithmetic, 2 user)', {
+      minimum: 0,
+      maximum: 2,
+    }),
     points: int('Number of points', { 'x-when-not': { distribution: [2] } }),
-    max_deflection: num('Maximum deflection', 'displacement', { 'x-when': { distribution: [0, 1] } }),
-    min_deflection: num('Minimum deflection', 'displacement', { 'x-when': { distribution: [0, 1] } }),
+    max_deflection: num('Maximum deflection', 'displacement', {
+      'x-when': { distribution: [0, 1] },
+    }),
+    min_deflection: num('Minimum deflection', 'displacement', {
+      'x-when': { distribution: [0, 1] },
+    }),
     deflections: {
       type: 'array',
       title: 'Head deflections',
@@ -628,7 +338,10 @@ const pushover = {
   allOf: [
     {
       if: ifConst('distribution', 2),
-      then: { required: ['deflections'], properties: { points: false, max_deflection: false, min_deflection: false } },
+      then: {
+        required: ['deflections'],
+        properties: { points: false, max_deflection: false, min_deflection: false },
+      },
       else: { required: ['points'], properties: { deflections: false } },
     },
     {
@@ -642,7 +355,10 @@ const buckling = {
   type: 'object',
   title: 'Buckling',
   properties: {
-    fixity: int('Head condition with the shear (0 moment, 1 slope, 2 rotational stiffness)', { minimum: 0, maximum: 2 }),
+    fixity: int('Head condition with the shear (0 moment, 1 slope, 2 rotational stiffness)', {
+      minimum: 0,
+      maximum: 2,
+    }),
     loads: int('Number of axial loads', { minimum: 0, maximum: 200 }),
     shear: num('Shear', 'force'),
     moment: num('Moment', 'moment'),
@@ -663,7 +379,9 @@ const PANES = [
   {
     id: 'analyses',
     title: 'Special analyses',
-    note: 'The pile-head deflection versus pile length study is chosen per load case: Loading, column Length study.',
+    note:
+      'The pile-head deflection versus pile length study is chosen per load case: ' +
+      'Loading, column Length study.',
   },
   { id: 'movements', title: 'Soil movements' },
   { id: 'multipliers', title: 'p-multipliers' },
@@ -687,7 +405,12 @@ const schema = {
   $id: 'https://kavro.invalid/input-schema.json',
   title: 'kavro input (JSON form)',
   description:
-    'The JSON form of a kavro input (docs/input-json.md). x-* keywords are hints for the editor: x-unit the unit class (x-unit-labels), x-types the section or soil types a key belongs to, x-shapes the elastic shapes, x-labels the labels of names, x-when / x-when-not the values of a key of this or an enclosing object for which the key applies, x-option the option that switches a block on, x-pane the pane of the editor, x-names labels of coded values.',
+    'The JSON form of a kavro input (docs/input-json.md). x-* keywords are hints for the ' +
+    'editor: x-unit the unit class (x-unit-labels), x-types the section or soil types a key ' +
+    'belongs to, x-shapes the elastic shapes, x-labels the labels of names, x-when / x-when-not ' +
+    'the values of a key of this or an enclosing object for which the key applies, x-option the ' +
+    'option that switches a block on, x-pane the pane of the editor, x-names labels of coded ' +
+    'values.',
   type: 'object',
   'x-panes': PANES,
   'x-unit-labels': {
@@ -724,11 +447,35 @@ const schema = {
       'x-pane': 'general',
     },
     options: { ...options, 'x-pane': 'general' },
-    sections: { type: 'array', title: 'Sections (head down)', maxItems: 20, items: section, 'x-pane': 'sections' },
-    soil_layers: { type: 'array', title: 'Soil layers (top down)', maxItems: 40, items: soilLayer, 'x-pane': 'soil' },
-    loads: { type: 'array', title: 'Pile-head load cases', maxItems: 200, items: loadCase, 'x-pane': 'loading' },
+    sections: {
+      type: 'array',
+      title: 'Sections (head down)',
+      maxItems: 20,
+      items: section,
+      'x-pane': 'sections',
+    },
+    soil_layers: {
+      type: 'array',
+      title: 'Soil layers (top down)',
+      maxItems: 40,
+      items: soilLayer,
+      'x-pane': 'soil',
+    },
+    loads: {
+      type: 'array',
+      title: 'Pile-head load cases',
+      maxItems: 200,
+      items: loadCase,
+      'x-pane': 'loading',
+    },
     distributed_load: { ...distributedPoints(52), 'x-pane': 'loading' },
-    lrfd_loads: { type: 'array', title: 'LRFD load groups', maxItems: 100, items: lrfdGroup, 'x-pane': 'loading' },
+    lrfd_loads: {
+      type: 'array',
+      title: 'LRFD load groups',
+      maxItems: 100,
+      items: lrfdGroup,
+      'x-pane': 'loading',
+    },
     lrfd_combinations: {
       type: 'array',
       title: 'LRFD combinations',
@@ -743,7 +490,11 @@ const schema = {
       items: num('Axial thrust', 'force'),
       'x-pane': 'loading',
     },
-    stiffness_matrix: { ...stiffness, 'x-pane': 'analyses', 'x-option': 'compute_stiffness_matrix' },
+    stiffness_matrix: {
+      ...stiffness,
+      'x-pane': 'analyses',
+      'x-option': 'compute_stiffness_matrix',
+    },
     pushover: { ...pushover, 'x-pane': 'analyses', 'x-option': 'compute_pushover' },
     buckling: { ...buckling, 'x-pane': 'analyses', 'x-option': 'compute_buckling' },
     py_output_depths: {
@@ -801,7 +552,8 @@ const schema = {
   allOf: [
     ...ROOT_OPTION_BLOCKS.map(([block, option]) => {
       const rule = { if: optionOn(option), else: { properties: { [block]: false } } };
-      if (['stiffness_matrix', 'pushover', 'buckling'].includes(block)) rule.then = { required: [block] };
+      if (['stiffness_matrix', 'pushover', 'buckling'].includes(block))
+        rule.then = { required: [block] };
       return rule;
     }),
     {
@@ -815,6 +567,7 @@ const schema = {
 export const schemaText = `${JSON.stringify(schema, null, 2)}\n`;
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const out = process.argv[2] || fileURLToPath(new URL('../../../docs/input-schema.json', import.meta.url));
+  const out =
+    process.argv[2] || fileURLToPath(new URL('../../../docs/input-schema.json', import.meta.url));
   writeFileSync(out, schemaText);
 }

@@ -73,5 +73,8 @@ export function validatorSource(schema) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const schemaFile = new URL('../../../docs/input-schema.json', import.meta.url);
   const schema = JSON.parse(readFileSync(schemaFile, 'utf8'));
-  writeFileSync(new URL('./input-validator.generated.js', import.meta.url), validatorSource(schema));
+  writeFileSync(
+    new URL('./input-validator.generated.js', import.meta.url),
+    validatorSource(schema),
+  );
 }

@@ -69,7 +69,9 @@ function fixedList(node, value, path, ctx) {
     input.className = 'value';
     input.dataset.path = itemPath;
     input.value = textOfValue(list[i]);
-    input.addEventListener('input', () => ctx.commit(itemPath, numberFromText(input.value) ?? null, false));
+    input.addEventListener('input', () =>
+      ctx.commit(itemPath, numberFromText(input.value) ?? null, false),
+    );
     cell.append(caption, input, errorSlot(itemPath));
     grid.append(cell);
   }
@@ -81,11 +83,13 @@ function fixedList(node, value, path, ctx) {
 export function cardTitle(node, item, index, units) {
   const parts = [`${node.title || 'Entry'} ${index + 1}`];
   if (item?.type) {
-    parts.push(node.properties.type?.['x-labels']?.[item.type] ?? String(item.type).replace(/_/g, ' '));
+    const label = node.properties.type?.['x-labels']?.[item.type];
+    parts.push(label ?? String(item.type).replace(/_/g, ' '));
   }
   if (item?.name) parts.push(item.name);
   if (item?.load_type !== undefined) {
-    parts.push(node.properties.load_type['x-names']?.[item.load_type - 1] ?? `type ${item.load_type}`);
+    const name = node.properties.load_type['x-names']?.[item.load_type - 1];
+    parts.push(name ?? `type ${item.load_type}`);
   }
   const length = node.properties.length ? unitLabel('pile-length', units) : '';
   if (typeof item?.length === 'number') parts.push(`${item.length} ${length}`);
@@ -133,9 +137,13 @@ function card(node, list, i, path, ctx, ancestors) {
   const tools = document.createElement('span');
   tools.className = 'card-tools';
   const move = (j) => () =>
-    ctx.arrayOp(path, (l) => {
-      if (j >= 0 && j < l.length) [l[i], l[j]] = [l[j], l[i]];
-    }, childPath(path, j));
+    ctx.arrayOp(
+      path,
+      (l) => {
+        if (j >= 0 && j < l.length) [l[i], l[j]] = [l[j], l[i]];
+      },
+      childPath(path, j),
+    );
   tools.append(
     cardButton('↑', 'Move up (Alt+Up)', move(i - 1)),
     cardButton('↓', 'Move down (Alt+Down)', move(i + 1)),
@@ -146,7 +154,8 @@ function card(node, list, i, path, ctx, ancestors) {
   body.className = 'card-body';
   body.append(renderObject(node.items, list[i], itemPath, ctx, ancestors), errorSlot(itemPath));
   details.append(summary, body);
-  summary.title = `With the caption focused: ${ROW_KEYS_HELP.split(' · ').slice(0, 3).join(' · ')}`;
+  const keys = ROW_KEYS_HELP.split(' · ').slice(0, 3).join(' · ');
+  summary.title = `With the caption focused: ${keys}`;
   // Only on the caption: a slip of the keys inside a field must not remove a whole section.
   summary.addEventListener('keydown', (event) => {
     const j = event.key === 'ArrowUp' ? i - 1 : i + 1;
@@ -158,9 +167,13 @@ function card(node, list, i, path, ctx, ancestors) {
       ctx.arrayOp(path, (l) => l.splice(i, 1), null);
       next = Math.max(0, i - 1);
     } else if (event.altKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
-      ctx.arrayOp(path, (l) => {
-        if (j >= 0 && j < l.length) [l[i], l[j]] = [l[j], l[i]];
-      }, null);
+      ctx.arrayOp(
+        path,
+        (l) => {
+          if (j >= 0 && j < l.length) [l[i], l[j]] = [l[j], l[i]];
+        },
+        null,
+      );
       next = Math.min(Math.max(j, 0), list.length - 1);
     } else {
       return;
@@ -187,7 +200,8 @@ function cards(node, value, path, ctx, ancestors) {
   add.disabled = list.length >= (node.maxItems ?? Infinity);
   add.addEventListener('click', () => {
     ctx.cardOpen.set(childPath(path, list.length), true);
-    ctx.arrayOp(path, (l) => l.push(newCard(node, l, ancestors, ctx.root)), childPath(path, list.length));
+    const added = childPath(path, list.length);
+    ctx.arrayOp(path, (l) => l.push(newCard(node, l, ancestors, ctx.root)), added);
   });
   block.append(add, errorSlot(path));
   return block;
@@ -229,7 +243,10 @@ export function renderProperty(prop, value, path, key, ctx, ancestors) {
     case 'table': {
       const block = document.createElement('div');
       block.className = 'array-block';
-      block.append(heading(prop.title || key, 'h4'), createTable(prop, value, path, ctx, ancestors));
+      block.append(
+        heading(prop.title || key, 'h4'),
+        createTable(prop, value, path, ctx, ancestors),
+      );
       return block;
     }
     case 'cards':

@@ -55,7 +55,9 @@ const TYPE_WORDS = {
 function notAllowedText(path) {
   const option = schema.properties[path]?.['x-option'];
   if (option) return `given while options.${option} is false`;
-  if (path === 'loads' || path === 'distributed_load') return 'given together with axial_thrust_loads';
+  if (path === 'loads' || path === 'distributed_load') {
+    return 'given together with axial_thrust_loads';
+  }
   if (path === 'options.interaction_code') return 'given while compute_interaction is false';
   return 'not used with the chosen type or options';
 }
@@ -71,8 +73,10 @@ function describe(error) {
       return { path: childPath(path, p.missingProperty), text: 'missing required value' };
     case 'additionalProperties':
       return { path: childPath(path, p.additionalProperty), text: 'unknown key' };
-    case 'propertyNames':
-      return { path: childPath(path, p.propertyName), text: notAllowedText(childPath(path, p.propertyName)) };
+    case 'propertyNames': {
+      const keyPath = childPath(path, p.propertyName);
+      return { path: keyPath, text: notAllowedText(keyPath) };
+    }
     case 'false schema':
       return { path, text: notAllowedText(path) };
     case 'type': {
@@ -125,6 +129,8 @@ export function validateInput(input) {
     errors.push({ ...found, keyword: error.keyword });
   }
   // A key that is unknown everywhere is reported as such, not also as a key of another type.
-  const unknown = new Set(errors.filter((e) => e.keyword === 'additionalProperties').map((e) => e.path));
+  const unknown = new Set(
+    errors.filter((e) => e.keyword === 'additionalProperties').map((e) => e.path),
+  );
   return errors.filter((e) => e.keyword !== 'propertyNames' || !unknown.has(e.path));
 }

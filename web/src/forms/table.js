@@ -6,8 +6,9 @@ import { errorSlot, numberFromText, unitElement, valueControl } from './fields.j
 import { childPath } from './paths.js';
 
 export const ROW_KEYS_HELP =
-  'Ctrl+Enter: add a row below · Ctrl+Delete: remove the row · Alt+Up / Alt+Down: move the row · ' +
-  'Up / Down: previous / next row · paste cells from a spreadsheet (tab- or comma-separated)';
+  'Ctrl+Enter: add a row below · Ctrl+Delete: remove the row · ' +
+  'Alt+Up / Alt+Down: move the row · Up / Down: previous / next row · ' +
+  'paste cells from a spreadsheet (tab- or comma-separated)';
 
 // The columns of a table: the keys of its rows (or one column for a list of numbers).
 function columnsOf(node) {
@@ -26,7 +27,11 @@ export function newRow(node, rows, after, ancestors, root) {
   return defaultFor(node.items, ancestors, root);
 }
 
-// Splits pasted text into rows of cells: a line with a tab is tab-separated, else comma-separated.
+/**
+ * Splits pasted text into rows of cells: a line with a tab is tab-separated, else comma-separated.
+ * @param {string} text
+ * @returns {string[][]}
+ */
 export function parseGrid(text) {
   const lines = text.replace(/\r\n?/g, '\n').split('\n');
   while (lines.length && lines[lines.length - 1].trim() === '') lines.pop();
@@ -131,21 +136,33 @@ function onKey(event, node, path, columns, ctx, ancestors) {
   const root = ctx.root;
   let handled = true;
   if (event.ctrlKey && event.key === 'Enter') {
-    ctx.arrayOp(path, (list) => {
-      if (list.length < (node.maxItems ?? Infinity)) {
-        list.splice(i + 1, 0, newRow(node, list, i, ancestors, root));
-      }
-    }, pathOfCell(i + 1));
+    ctx.arrayOp(
+      path,
+      (list) => {
+        if (list.length < (node.maxItems ?? Infinity)) {
+          list.splice(i + 1, 0, newRow(node, list, i, ancestors, root));
+        }
+      },
+      pathOfCell(i + 1),
+    );
   } else if (event.ctrlKey && event.key === 'Delete') {
     ctx.arrayOp(path, (list) => list.splice(i, 1), pathOfCell(Math.max(0, i - 1)));
   } else if (event.altKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
     const j = event.key === 'ArrowUp' ? i - 1 : i + 1;
-    ctx.arrayOp(path, (list) => {
-      if (j < 0 || j >= list.length) return;
-      [list[i], list[j]] = [list[j], list[i]];
-    }, pathOfCell(j));
-  } else if (!event.altKey && !event.ctrlKey && event.target.tagName === 'INPUT' &&
-             (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+    ctx.arrayOp(
+      path,
+      (list) => {
+        if (j < 0 || j >= list.length) return;
+        [list[i], list[j]] = [list[j], list[i]];
+      },
+      pathOfCell(j),
+    );
+  } else if (
+    !event.altKey &&
+    !event.ctrlKey &&
+    event.target.tagName === 'INPUT' &&
+    (event.key === 'ArrowUp' || event.key === 'ArrowDown')
+  ) {
     const next = tr.parentElement.querySelector(
       `tr[data-row="${event.key === 'ArrowUp' ? i - 1 : i + 1}"] td[data-col="${col}"] .value`,
     );
@@ -167,9 +184,11 @@ function onPaste(event, node, path, ctx, ancestors) {
   event.preventDefault();
   const grid = parseGrid(text);
   const row = Number(tr.dataset.row);
-  ctx.arrayOp(path, (list) =>
-    pasteIntoRows(node, list, grid, row, Number(cell.dataset.col), ancestors, ctx.root),
-  null);
+  ctx.arrayOp(
+    path,
+    (list) => pasteIntoRows(node, list, grid, row, Number(cell.dataset.col), ancestors, ctx.root),
+    null,
+  );
 }
 
 /**
@@ -197,7 +216,9 @@ export function createTable(node, rows, path, ctx, ancestors) {
   const head = document.createElement('thead');
   head.append(headerRow(columns, visible, ctx));
   const body = document.createElement('tbody');
-  list.forEach((_, i) => body.append(bodyRow(node, list, i, columns, visible, path, ctx, ancestors)));
+  list.forEach((_, i) => {
+    body.append(bodyRow(node, list, i, columns, visible, path, ctx, ancestors));
+  });
   table.append(head, body);
   table.addEventListener('keydown', (e) => onKey(e, node, path, columns, ctx, ancestors));
   table.addEventListener('paste', (e) => onPaste(e, node, path, ctx, ancestors));
@@ -213,8 +234,11 @@ export function createTable(node, rows, path, ctx, ancestors) {
     return columns[first]?.key ? childPath(rowPath, columns[first].key) : rowPath;
   };
   add.addEventListener('click', () =>
-    ctx.arrayOp(path, (l) => l.push(newRow(node, l, l.length - 1, ancestors, ctx.root)),
-      firstCell(list.length)),
+    ctx.arrayOp(
+      path,
+      (l) => l.push(newRow(node, l, l.length - 1, ancestors, ctx.root)),
+      firstCell(list.length),
+    ),
   );
   wrap.append(table, add, errorSlot(path));
   return wrap;
