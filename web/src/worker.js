@@ -3,6 +3,7 @@
 // defines the global createKavroEngine.
 
 let enginePromise = null;
+let warmedUp = false;
 
 function engine() {
   if (!enginePromise) enginePromise = globalThis.createKavroEngine({});
@@ -24,6 +25,7 @@ async function answer(request) {
     const start = performance.now();
     const text = kavro.run(request.input, options);
     const ms = performance.now() - start;
+    if (!warmedUp) warmUp(kavro, request.input);
     return { id, kind: 'result', results: JSON.parse(text), ms };
   }
   if (kind === 'convert') {
@@ -33,6 +35,23 @@ async function answer(request) {
     return { id, kind, errors: JSON.parse(kavro.validate(request.input)) };
   }
   return { id, kind: 'failed', message: `unknown request "${kind}"` };
+}
+
+/**
+ * Runs the first input once more after its reply is sent: the first analyses run on the
+ * WebAssembly baseline code, and the second one still pays for most of the optimising
+ * compilation, which would otherwise fall on the user's first edit.
+ */
+function warmUp(kavro, input) {
+  warmedUp = true;
+  const quiet = JSON.stringify({ report: false, plot: false, messages: false });
+  setTimeout(() => {
+    try {
+      kavro.run(input, quiet);
+    } catch {
+      // Only a warm-up: the user's next run reports its own failure.
+    }
+  }, 0);
 }
 
 self.onmessage = async (event) => {
