@@ -311,12 +311,17 @@ function wireToolbar() {
 async function openFirstInput() {
   const saved = autosave.restore();
   if (saved) {
-    openInput(saved.input, saved.name ?? 'kavro');
-    return;
+    try {
+      await openInput(saved.input, saved.name ?? 'kavro');
+      return;
+    } catch (error) {
+      // A saved input that the form cannot show (say, from another version): start afresh.
+      console.warn(`The saved input was not restored: ${error.message}`);
+    }
   }
   const example = examples.find((candidate) => candidate.name === FIRST_EXAMPLE) ?? examples[0];
   try {
-    openInput(await inputFromText(example.text, runner), example.name.replace(/\.inp$/, ''));
+    await openInput(await inputFromText(example.text, runner), example.name.replace(/\.inp$/, ''));
   } catch (error) {
     showFatal(`${example.name}: ${error.message}`);
   }
