@@ -46,6 +46,17 @@ const FaultCase kFaults[] = {
      "options.pile_increments", true},
     {"soil above the pile tip", [](Json& j) { j["soil_layers"][1]["bottom"] = 30.0; }, 18,
      "soil_layers[1].bottom", true},
+    {"point of a user p-y curve",
+     [](Json& j) {
+       Json& layer = j["soil_layers"][1];
+       const Json curve =
+           Json::parse(R"([{"y": 0, "p": 0}, {"y": 1, "p": 10}, {"y": 0.5, "p": 20}])");
+       layer = Json{{"type", "user_py"},          {"top", layer["top"]},
+                    {"bottom", layer["bottom"]},  {"unit_weight_top", 60.0},
+                    {"unit_weight_bottom", 60.0}, {"py_curve_top", curve},
+                    {"py_curve_bottom", curve}};
+     },
+     82, "soil_layers[1].py_curve_top[2]", true},
     {"p-y curve below the pile tip",
      [](Json& j) {
        j["options"]["print_py_curves"] = true;

@@ -43,8 +43,16 @@ void Write_Property_Record(InpText& t, const SoilInput& soil, int layer, int poi
   }
   t.line(record);
   if (!curve) return;
+  // Each point line names its point of the layer's curve: "soil_layers[0].py_curve_top[2]".
+  const std::string layer_path = t.path;
+  const std::string curve_path =
+      layer_path + (point % 2 == 1 ? ".py_curve_top[" : ".py_curve_bottom[");
   const UserPYCurve& c = soil.user_curves[point];
-  for (int i = 1; i <= c.i_NumPoints; ++i) t.record({t.real(c.Y[i]), t.real(c.P[i])});
+  for (int i = 1; i <= c.i_NumPoints; ++i) {
+    t.path = curve_path + Int_Text(i - 1) + "]";
+    t.record({t.real(c.Y[i]), t.real(c.P[i])});
+  }
+  t.path = layer_path;
 }
 
 } // namespace

@@ -145,7 +145,8 @@ void Read_And_Echo_Input(Run& run) {
 // A record path ("sections[0]") with the key of the value the error concerns, when one is known.
 std::string Record_Value_Path(const std::string& record, std::int32_t number) {
   if (record.empty() || record.back() != ']') return record;
-  if (record.rfind("soil_layers[", 0) == 0) {
+  // Only a layer's own records ("soil_layers[1]", not a point of its p-y curve) take a key.
+  if (record.rfind("soil_layers[", 0) == 0 && record.find('.') == std::string::npos) {
     for (const LayerErrorKey& k : kLayerErrorKeys) {
       if (k.number == number) return record + "." + std::string(k.key);
     }
