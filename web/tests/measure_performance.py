@@ -96,6 +96,9 @@ def main():
             "return Math.max(0, ...window.kavroApp.longTasks.map(t => t.duration))")
         if arguments.screenshot:
             open_app(driver)
+            # The whole window as the page: a screenshot of exactly the window size.
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": WINDOW[0], "height": WINDOW[1], "deviceScaleFactor": 1, "mobile": False})
             open_file(driver, EXAMPLE)
             arguments.screenshot.parent.mkdir(parents=True, exist_ok=True)
             driver.save_screenshot(str(arguments.screenshot))
@@ -116,7 +119,8 @@ def main():
         ("app folder, gzip -9 per file", f"{size / 1e6:.3f} MB", f"{size} bytes",
          "<= 1.5 MB", size <= 1.5e6),
         ("longest main-thread task during the edits", f"{max(longest_small, longest_large):.0f} ms",
-         f"{longest_all:.0f} ms with the page load", "<= 50 ms",
+         f"{longest_small:.0f} / {longest_large:.0f} ms; {longest_all:.0f} with the page load",
+         "<= 50 ms",
          max(longest_small, longest_large) <= 50),
     ]
     print(f"Headless Chromium, window {WINDOW[0]}x{WINDOW[1]}, {arguments.edits} edits per pile")
