@@ -31,7 +31,8 @@ ctest --test-dir "$build_dir" --output-on-failure
 
 if [[ $sanitize == 0 ]]; then
   scripts/web.sh --build-only
-  node --test web/tests/
+  # The Node tests of the engine module and of the app's parts (web/tests/, web/src/*/tests/).
+  node --test web/tests/ web/src/
   # pytest exits with 5 when it collects no test; any status other than 0 fails the run.
   /usr/bin/python3 -m pytest -q web/tests
 fi
