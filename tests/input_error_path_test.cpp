@@ -15,10 +15,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A steel pipe in two soft clay layers, one load case, as its JSON input.
-Json Steel_Pipe_Input() {
-  const std::string text =
-      test::Read_File(std::filesystem::path(KAVRO_EXAMPLES_DIR) / "steel-pipe-soft-clay.inp");
+// An example as its JSON input.
+Json Example_Input(const char* name = "steel-pipe-soft-clay.inp") {
+  const std::string text = test::Read_File(std::filesystem::path(KAVRO_EXAMPLES_DIR) / name);
   const api::Conversion c = api::input_to_json(text);
   EXPECT_TRUE(c.ok()) << c.message;
   return Json::parse(c.text);
@@ -30,6 +29,8 @@ struct FaultCase {
   std::int32_t number;
   const char* path;
   bool found_without_analysis; // a fault of the input itself, not one found by the analysis
+  // The example faulted: a steel pipe in two soft clay layers, one load case, unless named.
+  const char* example = "steel-pipe-soft-clay.inp";
 };
 
 const FaultCase kFaults[] = {
@@ -57,6 +58,9 @@ const FaultCase kFaults[] = {
                     {"py_curve_bottom", curve}};
      },
      82, "soil_layers[1].py_curve_top[2]", true},
+    {"concrete strength of a drilled shaft",
+     [](Json& j) { j["sections"][0]["concrete"]["compressive_strength"] = 1e21; }, 83,
+     "sections[0].concrete.compressive_strength", true, "drilled-shaft-soft-clay.inp"},
     {"p-y curve below the pile tip",
      [](Json& j) {
        j["options"]["print_py_curves"] = true;
@@ -66,10 +70,9 @@ const FaultCase kFaults[] = {
 };
 
 TEST(InputErrorPath, EachFaultNamesItsValue) {
-  const Json base = Steel_Pipe_Input();
   for (const FaultCase& c : kFaults) {
     SCOPED_TRACE(c.name);
-    Json input = base;
+    Json input = Example_Input(c.example);
     c.fault(input);
     const api::AnalysisResult r = api::analyze_json(input.dump());
     EXPECT_EQ(r.outcome, api::Outcome::InputError);
@@ -90,7 +93,7 @@ TEST(InputErrorPath, EachFaultNamesItsValue) {
 }
 
 TEST(InputErrorPath, SoundInputsAndInputDataFilesNameNoPath) {
-  const Json base = Steel_Pipe_Input();
+  const Json base = Example_Input();
   EXPECT_TRUE(api::check_input(base.dump()).ok());
   const api::AnalysisResult sound = api::analyze_json(base.dump());
   EXPECT_TRUE(sound.ok());
