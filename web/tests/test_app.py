@@ -193,6 +193,39 @@ def test_page_opens_to_first_results_in_time(app):
     assert first_redraw <= PAGE_OPEN_LIMIT_MS
 
 
+def test_every_screen_opens(app):
+    """Walks every pane of the input and every group of the results, keeping a screenshot of
+    each: the pane chosen is the one shown, the group chosen is scrolled into view."""
+    open_file(app, REPO / "examples" / "pushover.inp")
+    panes = [button.get_attribute("data-pane") for button in
+             app.find_elements(By.CSS_SELECTOR, "#editor .pane-list button[data-pane]")]
+    assert len(panes) >= 9
+    for pane in panes:
+        app.find_element(By.CSS_SELECTOR, f'.pane-list button[data-pane="{pane}"]').click()
+        shown = [section.get_attribute("data-pane") for section in
+                 app.find_elements(By.CSS_SELECTOR, "#editor section.pane[data-pane]")
+                 if section.is_displayed()]
+        assert shown == [pane]
+        save_screenshot(app, f"screen-input-{pane}")
+    buttons = [button for button in app.find_elements(By.CSS_SELECTOR, "#results .kr-nav button")
+               if button.is_displayed()]  # the groups this run has results for
+    groups = [button.text for button in buttons]
+    assert "Response against depth" in groups and "Pushover" in groups
+    for group, button in zip(groups, buttons):
+        button.click()
+        wait_until(lambda: app.execute_script(_HEADING_IN_VIEW, group), 5, f"{group} in view")
+        save_screenshot(app, f"screen-results-{group}")
+
+
+_HEADING_IN_VIEW = """
+const heading = [...document.querySelectorAll('#results h2, #results h3')]
+  .find(h => h.textContent.trim() === arguments[0]);
+if (!heading) return false;
+const top = heading.getBoundingClientRect().top;
+return top >= 0 && top < window.innerHeight;
+"""
+
+
 def test_console_has_no_errors(browser):
     save_screenshot(browser, "last-screen")
     severe = [entry for entry in browser.kavro_console + [
