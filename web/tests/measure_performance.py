@@ -127,7 +127,8 @@ def main():
     print(f"| {'measure':42} | {'figure':14} | {'detail':42} | {'target':14} | met |")
     print(f"|{'-' * 44}|{'-' * 16}|{'-' * 44}|{'-' * 16}|-----|")
     for name, figure, detail, target, met in rows:
-        print(f"| {name:42} | {figure:14} | {detail:42} | {target:14} | {'yes' if met else 'NO':3} |")
+        verdict = "yes" if met else "NO"
+        print(f"| {name:42} | {figure:14} | {detail:42} | {target:14} | {verdict:3} |")
     return 0 if all(row[-1] for row in rows) else 1
 
 

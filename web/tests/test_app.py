@@ -84,7 +84,8 @@ def test_edit_reruns_and_moves_head_deflection(app, path, factor, grows):
     value = float(field(app, path).get_attribute("value"))
     milliseconds = edit_field(app, path, value * factor)
     after = top_deflection(app)
-    assert (abs(after) > abs(before)) == grows, f"{path}: {before} -> {after}"
+    moved = abs(after) > abs(before) if grows else abs(after) < abs(before)
+    assert moved, f"{path}: head deflection {before} -> {after}"
     assert milliseconds <= EDIT_TO_REDRAW_LIMIT_MS
 
 
