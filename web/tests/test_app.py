@@ -140,6 +140,13 @@ def test_input_error_is_shown_at_its_field(app, edit, value, shown_at, number):
                           app.execute_script("return window.kavroApp.errors")]
     assert banner_shows_out_of_date(app)
     assert app_results(app) == good  # the last good results stay, greyed
+    # The error list links to the field: following the link opens its pane.
+    links = app.find_elements(By.CSS_SELECTOR, "#error-list a")
+    assert len(links) == 1
+    links[0].click()
+    assert wait_until(lambda: [e for e in app.find_elements(By.CSS_SELECTOR, ".field-error")
+                               if e.get_attribute("data-path") == shown_at and e.is_displayed()],
+                      5, f"the error at {shown_at} in view")
 
 
 @pytest.mark.parametrize("example", EXAMPLES, ids=[path.stem for path in EXAMPLES])
