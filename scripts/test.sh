@@ -31,8 +31,8 @@ ctest --test-dir "$build_dir" --output-on-failure
 
 if [[ $sanitize == 0 ]]; then
   scripts/web.sh --build-only
-  # The Node tests of the engine module and of the app's parts (web/tests/, web/src/*/tests/).
-  node --test web/tests/ web/src/
+  # The Node tests of the engine module and of the app's parts.
+  node --test web/tests/
   # pytest exits with 5 when it collects no test; any status other than 0 fails the run.
   /usr/bin/python3 -m pytest -q web/tests
 fi

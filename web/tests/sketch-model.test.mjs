@@ -3,13 +3,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { buildModel, sectionWidths } from '../model.js';
-import { soilLabel, soilTypeName } from '../soils.js';
-import { nextHeadConditionEdits } from '../head.js';
-import { boundaryEdits, snapBoundaryDepth } from '../boundary.js';
-import { autoDeflectionScale, firstCaseShape, magnificationNeedsRefit } from '../deflection.js';
-import { computeLayout } from '../layout.js';
-import { formatValue } from '../units.js';
+import { buildModel, sectionWidths } from '../src/sketch/model.js';
+import { soilLabel, soilTypeName } from '../src/sketch/soils.js';
+import { nextHeadConditionEdits } from '../src/sketch/head.js';
+import { boundaryEdits, snapBoundaryDepth } from '../src/sketch/boundary.js';
+import { autoDeflectionScale, firstCaseShape, magnificationNeedsRefit } from '../src/sketch/deflection.js';
+import { computeLayout } from '../src/sketch/layout.js';
+import { formatValue } from '../src/sketch/units.js';
 
 test('section widths come from the dimension in the plane of bending', () => {
   const cases = [
