@@ -5,7 +5,8 @@
 # headers, pybind11, numpy, matplotlib, pandas, Dask's distributed scheduler and pytest of Debian's
 # /usr/bin/python3; and a German locale (decimal comma), so that the tests can check that a host's
 # locale changes nothing that is written or read. Extra packages may be named as arguments
-# (scripts/fuzz.sh asks for clang).
+# (scripts/fuzz.sh asks for clang; scripts/web.sh for emscripten, chromium, chromium-driver and
+# python3-selenium, and nodejs and npm when there is no node).
 set -euo pipefail
 
 packages=(cmake g++ libgtest-dev libcli11-dev libbenchmark-dev nlohmann-json3-dev locales

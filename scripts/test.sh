@@ -3,6 +3,8 @@
 #   scripts/test.sh                     Release build in build/
 #   KAVRO_SANITIZE=1 scripts/test.sh    AddressSanitizer + UBSan build in build-sanitize/
 #   scripts/test.sh --sanitize          the same
+# The plain run also builds the browser app (scripts/web.sh --build-only) and runs its Node tests
+# and its browser tests in headless Chromium; the sanitizer run tests the native build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,3 +28,11 @@ fi
 cmake -S . -B "$build_dir" "${config[@]}"
 cmake --build "$build_dir" -j "$(nproc)"
 ctest --test-dir "$build_dir" --output-on-failure
+
+if [[ $sanitize == 0 ]]; then
+  scripts/web.sh --build-only
+  # The Node tests of the engine module and of the app's parts.
+  node --test web/tests/
+  # pytest exits with 5 when it collects no test; any status other than 0 fails the run.
+  /usr/bin/python3 -m pytest -q web/tests
+fi

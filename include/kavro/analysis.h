@@ -217,6 +217,9 @@ struct AnalysisResult {
   std::int32_t error_number = 0; // N of input error N or runtime error N
   std::string error_code;        // "INP00091", "RUN00010"; empty after a normal end
   std::string error_text;        // the message block of the error (Problem: ... Solution: ...)
+  // JSON path of the input value an input error concerns, in the JSON input form's notation
+  // ("soil_layers[2].cohesion_top", zero-based); empty when no single value can be named.
+  std::string error_path;
   std::vector<Warning> warnings;
   Units units;
   std::int32_t analysis_type = 0;
@@ -251,6 +254,12 @@ KAVRO_API AnalysisResult analyze_json(const std::string& json_text,
 
 // Analyses either form: JSON when the text starts with '{', an input data file otherwise.
 KAVRO_API AnalysisResult analyze_input(const std::string& text, const RunOptions& options = {});
+
+// Reads and checks the input (either form, as analyze_input) without analysing it: the outcome,
+// status and error of reading it and of the checks made while it is echoed (pile properties, soil
+// layering, cyclic loading), with `error_path`; no results and no output texts. Checks that need
+// the analysis (soil strength at a pile node, for example) are left to the run.
+KAVRO_API AnalysisResult check_input(const std::string& text);
 
 // The results as JSON text (docs/results-json.md).
 KAVRO_API std::string results_to_json(const AnalysisResult& result);

@@ -6,20 +6,26 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "api/input_json_fields.h"
 #include "input/problem_data.h"
 
 namespace kavro::input_json {
 
-// The text being written and the unit system of the file.
+// The text being written and the unit system of the file. When `line_paths` is set, each line
+// written records there the JSON path of the object or value it holds (`path` at that moment), so
+// that an input error found at a line of the file can name the value of the JSON input.
 struct InpText {
   std::string out;
   std::int32_t units = 0;
+  std::string path;
+  std::vector<std::string>* line_paths = nullptr;
 
   void line(std::string_view text) {
     out += text;
     out += '\n';
+    if (line_paths != nullptr) line_paths->push_back(path);
   }
   // A free-format record: the items separated by one blank.
   void record(std::initializer_list<std::string> items) {
@@ -30,6 +36,7 @@ struct InpText {
       first = false;
     }
     out += '\n';
+    if (line_paths != nullptr) line_paths->push_back(path);
   }
   // The file's value of a stored real, as text.
   std::string real(double stored, Stored kind = Stored::AsRead) const {

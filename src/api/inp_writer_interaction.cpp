@@ -5,27 +5,43 @@
 
 namespace kavro::input_json {
 
+namespace {
+
+// The path of point `i` (1-based) of the list `key`: "tip_shear[0]".
+std::string Item_Path(std::string_view key, int i) {
+  return std::string(key) + "[" + Int_Text(i - 1) + "]";
+}
+
+} // namespace
+
 void Write_Soil_Interaction_Blocks(InpText& t, const ProblemData& pd) {
   const InteractionInput& ia = pd.interaction;
   if (ia.i_NumTipShearPoints > 0) {
+    t.path = "tip_shear";
     t.line("TIP SHEAR");
     t.record({Int_Text(ia.i_NumTipShearPoints)});
     for (int i = 1; i <= ia.i_NumTipShearPoints; ++i) {
       const TipShearPoint& p = ia.TipShearCurve[i];
+      t.path = Item_Path("tip_shear", i);
       t.record({Int_Text(i), t.real(p.displacement), t.real(p.shear)});
     }
   }
   if (Has_Batter_Or_Slope(ia)) {
+    t.path = "batter_and_slope";
     t.line("PILE BATTER AND SLOPE");
+    t.path = "batter_and_slope.ground_slope_angle";
     t.record({t.real(ia.GroundSlopeAngle, Stored::Degrees)});
+    t.path = "batter_and_slope.pile_batter_angle";
     t.record({t.real(ia.PileBatterAngle, Stored::Degrees)});
   }
   const AnalysisOptions& o = pd.options;
   if (o.i_NumPYMultipliers > 0 && !PY_Modifiers_Are_Option_Only(o, ia)) {
+    t.path = "py_modifiers";
     t.line("GROUPEFF");
     t.record({Int_Text(o.i_NumPYMultipliers)});
     for (int i = 1; i <= o.i_NumPYMultipliers; ++i) {
       const PYModifierRow& r = ia.PYModifierTable[i];
+      t.path = Item_Path("py_modifiers", i);
       t.record({Int_Text(i), t.real(r.depth), t.real(r.p_multiplier), t.real(r.y_multiplier)});
     }
   }
@@ -37,17 +53,21 @@ void Write_Soil_Movements_And_Depths(InpText& t, const ProblemData& pd) {
   const InteractionInput& ia = pd.interaction;
   const AnalysisOptions& o = pd.options;
   if (o.b_UseSoilMovement && ia.i_NumSoilMovePoints > 0) {
+    t.path = "soil_movements";
     t.line("SOIL MOVEMENTS");
     t.record({Int_Text(ia.i_NumSoilMovePoints)});
     for (int i = 1; i <= ia.i_NumSoilMovePoints; ++i) {
       const SoilMovePoint& p = ia.SoilMovementProfile[i];
+      t.path = Item_Path("soil_movements", i);
       t.record({Int_Text(i), t.real(p.depth), t.real(p.movement, Stored::Millimetres)});
     }
   }
   if (o.b_PrintPYCurves) {
+    t.path = "py_output_depths";
     t.line("DEPTHS OF PRINTED P-Y CURVES");
     t.record({Int_Text(ia.i_NumPYOutputDepths)});
     for (int i = 1; i <= ia.i_NumPYOutputDepths; ++i) {
+      t.path = Item_Path("py_output_depths", i);
       t.record({Int_Text(i), t.real(ia.PyOutputDepth[i].depth)});
     }
   }
@@ -58,6 +78,7 @@ void Write_Special_Analyses(InpText& t, const ProblemData& pd) {
   const AnalysisOptions& o = pd.options;
   if (o.b_ComputeKmatrix) {
     const StiffnessMatrixControl& s = ia.stiffness;
+    t.path = "stiffness_matrix";
     t.line("FOUNDATION STIFFNESS");
     t.record({Int_Text(s.i_KmatrixMethod)});
     t.record({Int_Text(s.i_NumKmatrixPoints)});
@@ -69,6 +90,7 @@ void Write_Special_Analyses(InpText& t, const ProblemData& pd) {
   }
   if (o.b_ComputePushover) {
     const PushoverControl& p = ia.pushover;
+    t.path = "pushover";
     t.line("PILE PUSHOVER ANALYSIS DATA");
     t.record({Int_Text(p.i_PushoverFixity)});
     t.record({Int_Text(p.i_PushoverDistribution)});
@@ -83,6 +105,7 @@ void Write_Special_Analyses(InpText& t, const ProblemData& pd) {
   }
   if (o.b_ComputePileBuckling) {
     const BucklingControl& b = ia.buckling;
+    t.path = "buckling";
     t.line("PILE BUCKLING ANALYSIS DATA");
     t.record({Int_Text(b.i_BucklingFixity)});
     t.record({Int_Text(b.i_NumBucklingLoads)});

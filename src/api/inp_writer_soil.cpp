@@ -43,8 +43,16 @@ void Write_Property_Record(InpText& t, const SoilInput& soil, int layer, int poi
   }
   t.line(record);
   if (!curve) return;
+  // Each point line names its point of the layer's curve: "soil_layers[0].py_curve_top[2]".
+  const std::string layer_path = t.path;
+  const std::string curve_path =
+      layer_path + (point % 2 == 1 ? ".py_curve_top[" : ".py_curve_bottom[");
   const UserPYCurve& c = soil.user_curves[point];
-  for (int i = 1; i <= c.i_NumPoints; ++i) t.record({t.real(c.Y[i]), t.real(c.P[i])});
+  for (int i = 1; i <= c.i_NumPoints; ++i) {
+    t.path = curve_path + Int_Text(i - 1) + "]";
+    t.record({t.real(c.Y[i]), t.real(c.P[i])});
+  }
+  t.path = layer_path;
 }
 
 } // namespace
@@ -52,10 +60,12 @@ void Write_Property_Record(InpText& t, const SoilInput& soil, int layer, int poi
 void Write_Soil_Layers_Block(InpText& t, const SoilInput& soil) {
   // Without layers the block would only add a progress line: a fresh run holds no layer.
   if (soil.i_Number_of_Layers <= 0) return;
+  t.path = "soil_layers";
   t.line("SOIL LAYERS");
   t.record({Int_Text(soil.i_Number_of_Layers)});
   for (int j = 1; j <= soil.i_Number_of_Layers; ++j) {
     const SoilLayer& l = soil.layers[j];
+    t.path = "soil_layers[" + Int_Text(j - 1) + "]";
     t.record({Int_Text(l.i_SoilLayer_py_Type), t.real(l.XLayerTop), t.real(l.XLayerBottom)});
     Write_Property_Record(t, soil, j, 2 * j - 1);
     Write_Property_Record(t, soil, j, 2 * j);

@@ -70,7 +70,7 @@ ConversionResult Inp_To_Json(const std::string& inp_text) {
   return r;
 }
 
-ConversionResult Json_To_Inp(const std::string& json_text) {
+ConversionResult Json_To_Inp(const std::string& json_text, std::vector<std::string>* line_paths) {
   auto pd = std::make_unique<ProblemData>();
   std::string error;
   if (!Json_Text_To_Problem(json_text, *pd, error)) {
@@ -80,7 +80,7 @@ ConversionResult Json_To_Inp(const std::string& json_text) {
             "\nSolution: Correct the JSON input (docs/input-json.md lists every key).\n");
   }
   ConversionResult r;
-  r.text = Problem_To_Inp_Text(*pd);
+  r.text = Problem_To_Inp_Text(*pd, line_paths);
   return r;
 }
 
@@ -91,7 +91,12 @@ ConversionResult Inp_Text_To_Json(const std::string& inp_text) {
 }
 
 ConversionResult Json_To_Inp_Text(const std::string& json_text) {
-  return Guarded([&] { return Json_To_Inp(json_text); });
+  return Guarded([&] { return Json_To_Inp(json_text, nullptr); });
+}
+
+ConversionResult Json_To_Inp_Text(const std::string& json_text,
+                                  std::vector<std::string>* line_paths) {
+  return Guarded([&] { return Json_To_Inp(json_text, line_paths); });
 }
 
 bool Looks_Like_Json(std::string_view text) {

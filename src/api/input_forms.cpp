@@ -2,6 +2,7 @@
 // JSON -> input data file -> the engine's reader, so every check of the input data file applies.
 #include <cstdio>
 
+#include "api/input_error_path.h"
 #include "api/input_forms.h"
 #include "api/input_json.h"
 #include "input/line_reader.h"
@@ -13,8 +14,14 @@ namespace {
 
 Conversion From(const ConversionResult& r) { return Conversion{r.status, r.code, r.message, r.text}; }
 
+bool Has_Json_Extension(const std::string& path) {
+  return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
+}
+
+}  // namespace
+
 // A JSON input that cannot become an input data file: its input error, nothing analysed.
-AnalysisResult Refused(const ConversionResult& r) {
+AnalysisResult Json_Input_Refused(const ConversionResult& r) {
   AnalysisResult result;
   result.outcome = r.status >= 101 && r.status <= 199 ? Outcome::InputError : Outcome::OtherFatal;
   result.status = result.result = r.status;
@@ -24,14 +31,9 @@ AnalysisResult Refused(const ConversionResult& r) {
   while (!result.error_text.empty() && result.error_text.back() == '\n') {
     result.error_text.pop_back();
   }
+  if (result.outcome == Outcome::InputError) result.error_path = Json_Error_Path(result.error_text);
   return result;
 }
-
-bool Has_Json_Extension(const std::string& path) {
-  return path.size() >= 5 && path.compare(path.size() - 5, 5, ".json") == 0;
-}
-
-}  // namespace
 
 Conversion input_to_json(const std::string& input_text) {
   return From(Inp_Text_To_Json(input_text));
@@ -42,9 +44,14 @@ Conversion json_to_input(const std::string& json_text) {
 }
 
 AnalysisResult analyze_json(const std::string& json_text, const RunOptions& options) {
-  const ConversionResult inp = Json_To_Inp_Text(json_text);
-  if (inp.status != 0) return Refused(inp);
-  return analyze_text(inp.text, options);
+  std::vector<std::string> line_paths;
+  const ConversionResult inp = Json_To_Inp_Text(json_text, &line_paths);
+  if (inp.status != 0) return Json_Input_Refused(inp);
+  AnalysisResult result = analyze_text(inp.text, options);
+  if (result.outcome == Outcome::InputError) {
+    result.error_path = Input_Error_Path(result, inp.text, line_paths);
+  }
+  return result;
 }
 
 AnalysisResult analyze_input(const std::string& text, const RunOptions& options) {

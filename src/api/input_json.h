@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/problem_data.h"
 
@@ -39,6 +40,9 @@ ConversionResult Inp_Text_To_Json(const std::string& inp_text);
 
 // JSON text -> input data file text. Nothing is analysed.
 ConversionResult Json_To_Inp_Text(const std::string& json_text);
+// The same, with the JSON path of what each line of the text holds (see Problem_To_Inp_Text).
+ConversionResult Json_To_Inp_Text(const std::string& json_text,
+                                  std::vector<std::string>* line_paths);
 
 // True when the first non-blank character of `text` is '{'.
 bool Looks_Like_Json(std::string_view text);
@@ -54,5 +58,8 @@ bool Json_Text_To_Problem(const std::string& json_text, ProblemData& pd, std::st
 
 // The input data file that, read by the engine's reader, fills the same members as `pd`.
 std::string Problem_To_Inp_Text(const ProblemData& pd);
+// The same, with the JSON path of what each line holds ("soil_layers[2]", "sections[0].diameter",
+// "" for block headers and the end line): entry i for line i + 1 of the text.
+std::string Problem_To_Inp_Text(const ProblemData& pd, std::vector<std::string>* line_paths);
 
 } // namespace kavro

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "output/number_text.h"
+
 namespace kavro::input_json {
 
 namespace {
@@ -254,9 +256,16 @@ Stored Stored_Of(SectionUnit unit) {
 }
 
 std::string Format_Real(double value) {
+#if defined(__cpp_lib_to_chars)
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+#else
+  // A C++ library without floating-point std::to_chars (the WebAssembly build's): the same
+  // shortest text from the formatting helpers.
+  char buffer[kNumberTextRoom];
+  return std::string(buffer, static_cast<std::size_t>(Shortest_Text(buffer, value)));
+#endif
 }
 
 std::string_view Name_Of(std::span<const Named> table, std::int32_t code) {

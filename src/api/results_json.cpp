@@ -26,7 +26,8 @@ const char* Outcome_Name(Outcome outcome) {
 Json Status_Json(const AnalysisResult& r) {
   return Json{{"outcome", Outcome_Name(r.outcome)}, {"status", r.status},
               {"result", r.result},                 {"error_number", r.error_number},
-              {"error_code", r.error_code},         {"error_text", r.error_text}};
+              {"error_code", r.error_code},         {"error_text", r.error_text},
+              {"error_path", r.error_path}};
 }
 
 Json Units_Json(const Units& u) {
