@@ -240,7 +240,8 @@ class Result:
     """Everything one analysis returned.
 
     Attributes: `status` (0 after a normal end, 100 + N for input error N, 200 + N for runtime
-    error N), `ok`, `outcome`, `error_number`, `error_code`, `error_text`, `warnings`, `units`,
+    error N), `ok`, `outcome`, `error_number`, `error_code`, `error_text`, `error_path` (the JSON
+    input path of the value an input error concerns, or ""), `warnings`, `units`,
     `title`, `load_cases`, `summary`, `sections`, `py_curves`, `stiffness_matrix`, `pushover`,
     `buckling`, `length_study` (per load case), `lrfd`; `report_text`, `plot_text` and
     `messages_text` when they were kept.
@@ -256,6 +257,7 @@ class Result:
         self.error_number = int(status.get("error_number", 0))
         self.error_code = status.get("error_code", "")
         self.error_text = status.get("error_text", "")
+        self.error_path = status.get("error_path", "")
         self.warnings = [RunWarning(w["number"], w["count"], w["text"])
                          for w in d.get("warnings", [])]
         self.units = Units(d.get("units", {}))

@@ -211,6 +211,7 @@ py::dict Result_Dict(const AnalysisResult& r, py::handle owner) {
   status["error_number"] = r.error_number;
   status["error_code"] = r.error_code;
   status["error_text"] = Str(r.error_text);
+  status["error_path"] = r.error_path;
   py::list warnings;
   for (const Warning& w : r.warnings) {
     py::dict d;

@@ -134,6 +134,13 @@ def test_failures_raise_with_number_code_and_text(examples, name, make_input, er
     assert (failed.ok, failed.status, failed.error_code) == (False, status, code)
 
 
+def test_input_error_names_the_value_of_the_json_input(examples):
+    form = kavro.read_input(examples / "steel-pipe-soft-clay.inp")
+    form["soil_layers"][1]["bottom"] = 30.0  # the soil ends above the pile tip
+    failed = kavro.run(form, check=False)
+    assert (failed.status, failed.error_path) == (118, "soil_layers[1].bottom")
+
+
 def test_missing_input_file_is_not_an_analysis():
     with pytest.raises(FileNotFoundError):
         kavro.run("no/such/pile.inp")

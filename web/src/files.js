@@ -3,6 +3,7 @@
 // texts, and keeping the current input in the browser's local storage. Nothing leaves the machine:
 // conversions run in the analysis worker, downloads are Blob URLs.
 
+import { download } from './download.js';
 import { messageText } from './messages.js';
 
 const STORAGE_KEY = 'kavro.input';
@@ -63,23 +64,6 @@ export async function saveText(input, kind, runner) {
   const reply = await runner.convert(json, 'inp');
   if (!reply.ok) throw new Error(reply.error?.text ?? 'the input could not be written');
   return reply.text;
-}
-
-/**
- * Offers a text or Blob for download under the given name.
- * @param {string} name
- * @param {string|Blob} content
- */
-export function download(name, content) {
-  const blob = content instanceof Blob ? content : new Blob([content], { type: 'text/plain' });
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
 /**

@@ -7,6 +7,7 @@ import 'uplot/dist/uPlot.min.css';
 import { buildOptions } from './chart-options.js';
 import { toCsv, fileSafeName } from './format.js';
 import { renderChartPng } from './chart-png.js';
+import { download } from '../download.js';
 
 /**
  * Chart description:
@@ -189,9 +190,9 @@ export function createChart(parent, spec) {
   tools.addEventListener('click', (event) => {
     const act = event.target.closest('button')?.dataset.act;
     if (act === 'reset') chart.reset();
-    if (act === 'png') chart.toPng().then((blob) => download(blob, `${chart.fileName}.png`));
+    if (act === 'png') chart.toPng().then((blob) => download(`${chart.fileName}.png`, blob));
     if (act === 'csv') {
-      download(new Blob([chart.toCsv()], { type: 'text/csv' }), `${chart.fileName}.csv`);
+      download(`${chart.fileName}.csv`, new Blob([chart.toCsv()], { type: 'text/csv' }));
     }
   });
   installPan(body, () => u);
@@ -217,18 +218,6 @@ export function createChart(parent, spec) {
 
 function pick(scale) {
   return { min: scale.min, max: scale.max };
-}
-
-/** Saves a blob under a file name through a temporary link. */
-export function download(blob, name) {
-  const url = URL.createObjectURL(blob);
-  const a = document.createElement('a');
-  a.href = url;
-  a.download = name;
-  document.body.append(a);
-  a.click();
-  a.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
 /**
