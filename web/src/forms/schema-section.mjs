@@ -1,32 +1,9 @@
 // The schema of a pile section: the keys of every section type and elastic shape, listed once,
 // turned into per-type rules (required keys, no key of another type) and the editor's hints.
 import { num, int, bool, name, points, onlyKeys, labelsOf, ifConst } from './schema-parts.mjs';
+import { SECTION_TYPES, ELASTIC_SHAPES } from '../section-names.js';
 
-const SECTION_TYPES = [
-  'rectangular_concrete',
-  'drilled_shaft',
-  'cased_shaft',
-  'cased_shaft_with_core',
-  'steel_pipe',
-  'circular_prestressed',
-  'circular_hollow_prestressed',
-  'square_prestressed',
-  'square_hollow_prestressed',
-  'octagonal_prestressed',
-  'octagonal_hollow_prestressed',
-  'elastic',
-  'elastic_plastic',
-  'user_ei',
-  'micropile',
-];
-const SHAPES = [
-  'rectangular',
-  'circular',
-  'circular_pipe',
-  'strong_h_pile',
-  'weak_h_pile',
-  'embedded_pole',
-];
+const SHAPES = ELASTIC_SHAPES;
 const H_SHAPES = ['strong_h_pile', 'weak_h_pile'];
 const CASED = ['length', 'diameter', 'casing_thickness', 'casing_yield_stress', 'casing_modulus'];
 const DIMENSIONS = {

@@ -2,36 +2,8 @@
 // soil layers as the analysis stacks them, the ground slope and pile batter. Everything is in
 // sketch length units (ft / m / L) so that the drawing is to scale.
 
+import { SECTION_TYPES, ELASTIC_SHAPES } from '../section-names.js';
 import { sectionDimensionToSketch, unitSystemOf } from './units.js';
-
-/** Section type names in the order of their integer codes 0..14 (-3 and -13 map to 3 and 13). */
-const SECTION_TYPE_NAMES = [
-  'rectangular_concrete',
-  'drilled_shaft',
-  'cased_shaft',
-  'cased_shaft_with_core',
-  'steel_pipe',
-  'circular_prestressed',
-  'circular_hollow_prestressed',
-  'square_prestressed',
-  'square_hollow_prestressed',
-  'octagonal_prestressed',
-  'octagonal_hollow_prestressed',
-  'elastic',
-  'elastic_plastic',
-  'user_ei',
-  'micropile',
-];
-
-const ELASTIC_SHAPE_NAMES = [
-  null,
-  'rectangular',
-  'circular',
-  'circular_pipe',
-  'strong_h_pile',
-  'weak_h_pile',
-  'embedded_pole',
-];
 
 /** Keys of the width in the plane of bending (the plane of the sketch), top then bottom. */
 const ELASTIC_WIDTH_KEYS = {
@@ -44,7 +16,8 @@ const ELASTIC_WIDTH_KEYS = {
 };
 
 function sectionTypeName(type) {
-  if (typeof type === 'number') return SECTION_TYPE_NAMES[Math.abs(type)] || '';
+  // Codes -3 and -13 stand for sections 3 and 13.
+  if (typeof type === 'number') return SECTION_TYPES[Math.abs(type)] || '';
   return String(type);
 }
 
@@ -53,7 +26,7 @@ function widthKeys(section) {
   if (type === 'rectangular_concrete') return ['depth', 'depth'];
   if (type === 'elastic' || type === 'elastic_plastic') {
     const shape =
-      typeof section.shape === 'number' ? ELASTIC_SHAPE_NAMES[section.shape] : section.shape;
+      typeof section.shape === 'number' ? ELASTIC_SHAPES[section.shape - 1] : section.shape;
     return ELASTIC_WIDTH_KEYS[shape] || [];
   }
   if (section.diameter !== undefined) return ['diameter', 'diameter'];
