@@ -79,37 +79,37 @@ function valueRange(getInclude) {
 
 /**
  * Builds uPlot options.
- * @param {object} spec chart description (see chart.js)
+ * @param {object} definition chart description (see chart.js)
  * @param {{width: number, height: number, scale?: number, forExport?: boolean,
- *          getAnnotations: () => object, getSpec: () => object}} how  getAnnotations gives
- *   {lines, points, include}; getSpec the chart's latest description
+ *          getAnnotations: () => object, getDefinition: () => object}} how  getAnnotations gives
+ *   {lines, points, include}; getDefinition the chart's latest description
  * @returns {object} uPlot options
  */
-export function buildOptions(spec, how) {
+export function buildOptions(definition, how) {
   const scale = how.scale ?? 1;
-  const vertical = Boolean(spec.vertical);
+  const vertical = Boolean(definition.vertical);
   // Depth charts: the abscissa (depth) runs down the left side, 0 at the top; values along the
   // top edge, as response-against-depth plots are read.
   const scales = vertical
     ? { x: { time: false, ori: 1, dir: -1 }, y: { ori: 0, dir: 1 } }
     : { x: { time: false }, y: {} };
   scales.y.range = valueRange(() => how.getAnnotations().include || []);
-  if (spec.bars) scales.x.range = (u, min, max) => [min - 0.7, max + 0.7];
-  // Read through getSpec: a reused instance labels its ticks from the latest description.
-  const xValues = spec.xTickLabel
-    ? (u, splits) => splits.map((v) => how.getSpec().xTickLabel(v))
+  if (definition.bars) scales.x.range = (u, min, max) => [min - 0.7, max + 0.7];
+  // Read through getDefinition: a reused instance labels its ticks from the latest description.
+  const xValues = definition.xTickLabel
+    ? (u, splits) => splits.map((v) => how.getDefinition().xTickLabel(v))
     : undefined;
   const axes = vertical
-    ? [axisOptions('x', 3, spec.xLabel, scale), axisOptions('y', 0, spec.yLabel, scale)]
-    : [axisOptions('x', 2, spec.xLabel, scale, xValues), axisOptions('y', 3, spec.yLabel, scale)];
-  if (spec.bars) axes[0].splits = (u) => u.data[0].slice();
+    ? [axisOptions('x', 3, definition.xLabel, scale), axisOptions('y', 0, definition.yLabel, scale)]
+    : [axisOptions('x', 2, definition.xLabel, scale, xValues), axisOptions('y', 3, definition.yLabel, scale)];
+  if (definition.bars) axes[0].splits = (u) => u.data[0].slice();
   const cursor = how.forExport
     ? { show: false }
     : {
         drag: { x: true, y: true, uni: 24, setScale: true },
         points: { size: 6 },
-        sync: spec.syncKey
-          ? { key: spec.syncKey, scales: ['x', null], setSeries: false }
+        sync: definition.syncKey
+          ? { key: definition.syncKey, scales: ['x', null], setSeries: false }
           : undefined,
       };
   return {
@@ -118,15 +118,15 @@ export function buildOptions(spec, how) {
     scales,
     axes,
     cursor,
-    legend: { show: !how.forExport, live: !spec.bars },
+    legend: { show: !how.forExport, live: !definition.bars },
     padding: [12 * scale, 16 * scale, 4 * scale, 4 * scale],
     series: [
-      { label: spec.xLabel, value: (u, v) => formatNumber(v) },
-      ...spec.series.map((s) => seriesOptions(s, scale)),
+      { label: definition.xLabel, value: (u, v) => formatNumber(v) },
+      ...definition.series.map((s) => seriesOptions(s, scale)),
     ],
     hooks: {
       draw: [(u) => drawAnnotations(u, how.getAnnotations(), scale)],
-      setCursor: spec.onCursor ? [(u) => how.getSpec().onCursor(u)] : [],
+      setCursor: definition.onCursor ? [(u) => how.getDefinition().onCursor(u)] : [],
     },
   };
 }

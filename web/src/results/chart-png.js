@@ -24,10 +24,10 @@ function legendRows(ctx, series, width, fontPx) {
  * Renders a chart as a PNG blob.
  * @param {object} u the chart's uPlot instance on screen
  * @param {(how: object) => object} optionsFor builds uPlot options for a size and scale
- * @param {object} spec the chart description
+ * @param {object} definition the chart description
  * @returns {Promise<Blob>}
  */
-export async function renderChartPng(u, optionsFor, spec) {
+export async function renderChartPng(u, optionsFor, definition) {
   if (!u) return new Blob([], { type: 'image/png' });
   const dpr = typeof devicePixelRatio === 'number' ? devicePixelRatio : 1;
   const scale = EXPORT_PIXEL_RATIO / dpr;
@@ -46,7 +46,7 @@ export async function renderChartPng(u, optionsFor, spec) {
   const canvas = document.createElement('canvas');
   const ctx = canvas.getContext('2d');
   ctx.font = `${fontPx}px system-ui, sans-serif`;
-  const shown = spec.series.filter((s, i) => u.series[i + 1].show && s.legend !== false);
+  const shown = definition.series.filter((s, i) => u.series[i + 1].show && s.legend !== false);
   const rows = legendRows(ctx, shown, plotCanvas.width, fontPx);
   const titleHeight = fontPx * 2;
   const legendHeight = rows.length * fontPx * 1.6 + fontPx * 0.5;
@@ -56,7 +56,7 @@ export async function renderChartPng(u, optionsFor, spec) {
   ctx.fillRect(0, 0, canvas.width, canvas.height);
   ctx.fillStyle = '#222';
   ctx.font = `bold ${fontPx * 1.1}px system-ui, sans-serif`;
-  ctx.fillText(spec.title, fontPx * 0.5, fontPx * 1.4);
+  ctx.fillText(definition.title, fontPx * 0.5, fontPx * 1.4);
   ctx.drawImage(plotCanvas, 0, titleHeight);
   ctx.font = `${fontPx}px system-ui, sans-serif`;
   rows.forEach((row, r) => {

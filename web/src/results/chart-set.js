@@ -4,14 +4,14 @@ import { createChart } from './chart.js';
 
 /**
  * @param {HTMLElement} grid
- * @returns {{show(items: {spec: object, data: Array, annotations?: object}[]): void,
+ * @returns {{show(items: {definition: object, data: Array, annotations?: object}[]): void,
  *            charts(): object[], reset(): void}}
  */
 export function createChartSet(grid) {
   const charts = new Map();
   return {
     show(items) {
-      const names = new Set(items.map((item) => item.spec.name));
+      const names = new Set(items.map((item) => item.definition.name));
       for (const [name, chart] of charts) {
         if (!names.has(name)) {
           chart.destroy();
@@ -19,15 +19,15 @@ export function createChartSet(grid) {
         }
       }
       items.forEach((item, i) => {
-        let chart = charts.get(item.spec.name);
+        let chart = charts.get(item.definition.name);
         if (!chart) {
-          chart = createChart(grid, item.spec);
-          charts.set(item.spec.name, chart);
+          chart = createChart(grid, item.definition);
+          charts.set(item.definition.name, chart);
         }
         if (grid.children[i] !== chart.element) {
           grid.insertBefore(chart.element, grid.children[i] || null);
         }
-        chart.update(item.spec, item.data, item.annotations || {});
+        chart.update(item.definition, item.data, item.annotations || {});
       });
     },
     charts: () => [...charts.values()],

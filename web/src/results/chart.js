@@ -23,21 +23,21 @@ import { download } from '../download.js';
  */
 
 /** A signature of the options that need a new uPlot instance when they change. */
-function signature(spec) {
-  return JSON.stringify([spec.vertical, spec.xLabel, spec.yLabel, spec.bars, spec.series]);
+function signature(definition) {
+  return JSON.stringify([definition.vertical, definition.xLabel, definition.yLabel, definition.bars, definition.series]);
 }
 
 /**
  * Creates a chart card in a parent element.
  * @param {HTMLElement} parent
- * @param {object} spec chart description
- * @returns {object} chart: {element, spec, update(spec, data, annotations), flush(), hasData(),
+ * @param {object} definition chart description
+ * @returns {object} chart: {element, definition, update(definition, data, annotations), flush(), hasData(),
  *   reset(), resize(w), toPng(), toCsv(), fileName, destroy(), plot()}
  */
-export function createChart(parent, spec) {
+export function createChart(parent, definition) {
   const card = document.createElement('figure');
   card.className = 'kr-chart';
-  card.dataset.chart = spec.name;
+  card.dataset.chart = definition.name;
   const header = document.createElement('figcaption');
   const title = document.createElement('span');
   title.className = 'kr-chart-title';
@@ -54,16 +54,16 @@ export function createChart(parent, spec) {
   parent.append(card);
 
   let u = null;
-  let currentSpec = spec;
+  let currentDefinition = definition;
   let currentSignature = '';
   let annotations = {};
   let width = Math.max(200, card.clientWidth || 320);
 
   const optionsFor = (how) =>
-    buildOptions(currentSpec, {
+    buildOptions(currentDefinition, {
       ...how,
       getAnnotations: () => annotations,
-      getSpec: () => currentSpec,
+      getDefinition: () => currentDefinition,
     });
 
   let pending = null; // data waiting for the chart to come into view
@@ -75,9 +75,9 @@ export function createChart(parent, spec) {
     if (!pending) return;
     const data = pending;
     pending = null;
-    const kept = autoRangeNext || currentSpec.keepRanges === false ? null : ranges();
+    const kept = autoRangeNext || currentDefinition.keepRanges === false ? null : ranges();
     autoRangeNext = false;
-    const sig = signature(currentSpec);
+    const sig = signature(currentDefinition);
     if (u && sig === currentSignature) {
       u.batch(() => {
         u.setData(data);
@@ -87,10 +87,10 @@ export function createChart(parent, spec) {
     }
     if (u) u.destroy();
     currentSignature = sig;
-    u = new uPlot(optionsFor({ width, height: currentSpec.height || 300 }), data, body);
+    u = new uPlot(optionsFor({ width, height: currentDefinition.height || 300 }), data, body);
     // Series marked legend: false (a baseline's faded curves) stay out of the legend.
     const rows = u.root.querySelectorAll('.u-legend .u-series');
-    currentSpec.series.forEach((s, i) => {
+    currentDefinition.series.forEach((s, i) => {
       if (s.legend === false && rows[i + 1]) rows[i + 1].style.display = 'none';
     });
     // Same axes and units as before: keep the range, as for a data update.
@@ -109,11 +109,11 @@ export function createChart(parent, spec) {
 
   const chart = {
     element: card,
-    get spec() {
-      return currentSpec;
+    get definition() {
+      return currentDefinition;
     },
     get fileName() {
-      return fileSafeName(currentSpec.name);
+      return fileSafeName(currentDefinition.name);
     },
     plot: () => u,
 
@@ -121,15 +121,15 @@ export function createChart(parent, spec) {
      * Shows new data. A chart that already shows data keeps its axis ranges. A chart off screen
      * keeps the data and draws it when it comes into view: live re-runs then draw only what the
      * user sees.
-     * @param {object} nextSpec chart description
+     * @param {object} nextDefinition chart description
      * @param {Array} data uPlot data table [x, ...series]
      * @param {object} [nextAnnotations] {lines, points} drawn over the data, and include:
      *   values the value axis takes in when it ranges itself (limits)
      */
-    update(nextSpec, data, nextAnnotations = {}) {
-      currentSpec = nextSpec;
+    update(nextDefinition, data, nextAnnotations = {}) {
+      currentDefinition = nextDefinition;
       annotations = nextAnnotations;
-      title.textContent = nextSpec.title;
+      title.textContent = nextDefinition.title;
       pending = data;
       if (onScreen) draw();
     },
@@ -159,21 +159,21 @@ export function createChart(parent, spec) {
     /** @param {number} w new width in CSS pixels */
     resize(w) {
       width = Math.max(200, Math.floor(w));
-      if (u) u.setSize({ width, height: currentSpec.height || 300 });
+      if (u) u.setSize({ width, height: currentDefinition.height || 300 });
     },
 
     /** @returns {Promise<Blob>} the chart at twice the screen resolution, with title and legend */
     toPng() {
       draw();
-      return renderChartPng(u, optionsFor, currentSpec);
+      return renderChartPng(u, optionsFor, currentDefinition);
     },
 
     /** @returns {string} CSV of the chart's data, one column per series */
     toCsv() {
       draw();
       if (!u) return '';
-      const columns = currentSpec.series.map((s) => `${s.label}: ${currentSpec.yLabel}`);
-      const header = [currentSpec.xLabel, ...columns];
+      const columns = currentDefinition.series.map((s) => `${s.label}: ${currentDefinition.yLabel}`);
+      const header = [currentDefinition.xLabel, ...columns];
       const rows = u.data[0].map((x, i) => [x, ...u.data.slice(1).map((column) => column[i])]);
       return toCsv(header, rows);
     },

@@ -99,7 +99,7 @@ export function createDepthGroup(container) {
         })),
         ...cases.map((c, k) => ({ label: caseLabel(results, k), color: caseColor(k) })),
       ];
-      const spec = {
+      const definition = {
         name: `depth-${q.key}`,
         title: q.title,
         vertical: true,
@@ -131,7 +131,7 @@ export function createDepthGroup(container) {
           annotations.include.push(line.value, -line.value);
         }
       }
-      charts[qi].update(spec, tables.length ? alignOnX(tables) : [[]], annotations);
+      charts[qi].update(definition, tables.length ? alignOnX(tables) : [[]], annotations);
     });
   }
 

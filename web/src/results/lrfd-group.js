@@ -60,7 +60,7 @@ export function createLrfdGroup(container) {
     const index = rows.map((_, i) => i + 1);
     set.show([
       {
-        spec: {
+        definition: {
           name: 'lrfd-fraction-mobilized',
           title: 'LRFD: fraction of the factored moment capacity mobilized',
           xLabel: 'Combination / section',

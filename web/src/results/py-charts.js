@@ -7,7 +7,7 @@ import { alignOnX, mobilizedPoint } from './series-data.js';
 /**
  * Chart items of the p-y curves.
  * @param {object} results
- * @returns {{spec: object, data: Array}[]}
+ * @returns {{definition: object, data: Array}[]}
  */
 export function pyCurveCharts(results) {
   const units = results.units;
@@ -26,7 +26,7 @@ export function pyCurveCharts(results) {
       ...points.map((pt) => (pt ? [[pt.y], [pt.p]] : [[curve.y[0]], [null]])),
     ];
     return {
-      spec: {
+      definition: {
         name: `py-curve-${i + 1}`,
         title:
           `p-y curve ${curve.number} at depth ${formatNumber(curve.depth)} ${units.length} ` +

@@ -21,7 +21,7 @@ function sectionUnits(units, kind) {
 /**
  * Chart items of the section groups.
  * @param {object} results
- * @returns {{spec: object, data: Array, annotations: object}[]}
+ * @returns {{definition: object, data: Array, annotations: object}[]}
  */
 export function sectionCharts(results) {
   const items = [];
@@ -43,7 +43,7 @@ export function sectionCharts(results) {
         : [];
     const what = `Section ${section.number} (${section.kind})`;
     items.push({
-      spec: {
+      definition: {
         name: `section-${section.number}-moment-curvature`,
         title: `${what}: moment against curvature`,
         xLabel: `Curvature (${su.curvature})`,
@@ -55,7 +55,7 @@ export function sectionCharts(results) {
       annotations: { lines: marks('y') },
     });
     items.push({
-      spec: {
+      definition: {
         name: `section-${section.number}-ei-moment`,
         title: `${what}: EI against moment`,
         xLabel: `Moment (${su.moment})`,

@@ -27,7 +27,7 @@ export function pushoverCharts(results) {
     );
   };
   const chart = (key, title, unit) => ({
-    spec: {
+    definition: {
       name: `pushover-${key.replace('_', '-')}`,
       title: `Pushover: ${title} against top deflection`,
       xLabel: `Top deflection (${units.length})`,
@@ -53,7 +53,7 @@ export function bucklingCharts(results) {
   const units = results.units;
   return [
     {
-      spec: {
+      definition: {
         name: 'buckling',
         title: 'Buckling: top deflection against axial thrust',
         xLabel: `Axial thrust (${units.force})`,
@@ -94,7 +94,7 @@ export function stiffnessCharts(results) {
     const byDeflection = against === 'top_deflection';
     const xTitle = byDeflection ? 'Top deflection' : 'Top rotation';
     return {
-      spec: {
+      definition: {
         name: `stiffness-${term}`,
         title: `${term} against ${xTitle.toLowerCase()}`,
         xLabel: `${xTitle} (${byDeflection ? u.length : u.rotation})`,
@@ -119,7 +119,7 @@ export function lengthStudyCharts(results) {
   if (studied.length === 0) return [];
   return [
     {
-      spec: {
+      definition: {
         name: 'length-study',
         title: 'Length study: top deflection against pile length',
         xLabel: `Pile length (${units.length})`,
