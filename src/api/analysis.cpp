@@ -2,11 +2,11 @@
 #include "kavro/analysis.h"
 
 #include <cstdio>
-#include <exception>
 #include <memory>
-#include <new>
 
+#include "api/api_guard.h"
 #include "api/error_text.h"
+#include "api/input_check.h"
 #include "api/input_forms.h"
 #include "api/result_collector.h"
 #include "engine/engine.h"
@@ -45,17 +45,6 @@ std::string Shown_Name(const std::string& path, const std::string& input_name,
   return stem + extension;
 }
 
-// Runtime error 83, as the engine reports an exception that reaches its entry point.
-AnalysisResult Failed_Before_Run(std::string why) {
-  AnalysisResult result;
-  result.outcome = Outcome::RuntimeError;
-  result.status = kStatusException;
-  result.result = kStatusException;
-  result.error_number = kStatusException - 200;
-  result.error_code = "RUN00083";
-  result.error_text = "**** Runtime Error No. 83 ****\n\nProblem:  " + why;
-  return result;
-}
 
 DirectRunSetup Setup_For(const std::string* input_text, const std::string& input_path,
                          const RunOptions& options) {
@@ -118,22 +107,23 @@ AnalysisResult Analyze(const std::string* input_text, const std::string& input_p
   return result;
 }
 
-// Nothing may escape the API: an allocation failure or any other exception becomes a fatal
-// status with its reason.
-template <class Body>
-AnalysisResult Guarded(Body body) {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return Failed_Before_Run("Not enough memory for the analysis.");
-  } catch (const std::exception& e) {
-    return Failed_Before_Run(std::string("Unexpected failure of the analysis: ") + e.what());
-  } catch (...) {
-    return Failed_Before_Run("Unexpected failure of the analysis.");
-  }
-}
 
 }  // namespace
+
+AnalysisResult Exception_Result(const std::string& why) {
+  AnalysisResult result;
+  result.outcome = Outcome::RuntimeError;
+  result.status = kStatusException;
+  result.result = kStatusException;
+  result.error_number = kStatusException - 200;
+  result.error_code = "RUN00083";
+  result.error_text = "**** Runtime Error No. 83 ****\n\nProblem:  " + why;
+  return result;
+}
+
+AnalysisResult check_input(const std::string& text) {
+  return Guarded([&] { return Check_Input_Text(text); });
+}
 
 AnalysisResult analyze_file_as_input(const std::string& path, const RunOptions& options) {
   return Guarded([&] { return Analyze(nullptr, path, options); });

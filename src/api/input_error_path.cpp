@@ -1,5 +1,4 @@
-// The JSON path of the input value that an input error concerns, and the check of an input
-// without its analysis.
+// The JSON path of the input value that an input error concerns.
 //
 // A JSON input reaches the engine as the input data file written from it; the writer records the
 // JSON path of each line it writes. An error found while the file is read is placed at the line
@@ -9,18 +8,11 @@
 #include "api/input_error_path.h"
 
 #include <cctype>
-#include <ctime>
 #include <memory>
 #include <string_view>
 
-#include "api/error_text.h"
-#include "api/input_forms.h"
-#include "api/input_json.h"
 #include "engine/engine.h"
-#include "engine/report_header.h"
 #include "engine/run_files.h"
-#include "output/input_echo.h"
-#include "output/unit_labels.h"
 
 namespace kavro::api {
 
@@ -129,19 +121,6 @@ int Line_Where_Reading_Stops(const std::string& inp_text, std::int32_t status) {
   return run->input.line_number;
 }
 
-// The input stage of a run without the analysis: read the input, then write its echo to the
-// report, which checks the pile properties, the soil layering and the cyclic loading.
-void Read_And_Echo_Input(Run& run) {
-  Check_Input_Not_Empty(run);
-  if (failed(run.rc)) return;
-  Read_Input(run);
-  if (failed(run.rc)) return;
-  run.rc.plot.discard = true;
-  Set_Unit_Labels(run.units, run.data.options.IUNITS);
-  Write_Report_Header(run, std::tm{});
-  Write_Input_Echo(run);
-}
-
 // A record path ("sections[0]") with the key of the value the error concerns, when one is known.
 std::string Record_Value_Path(const std::string& record, std::int32_t number) {
   if (record.empty() || record.back() != ']') return record;
@@ -183,40 +162,6 @@ std::string Input_Error_Path(const AnalysisResult& result, const std::string& in
   const int layer = Layer_Named_In(result.error_text);
   if (layer > 0) return Record_Value_Path("soil_layers[" + std::to_string(layer - 1) + "]", number);
   return {};
-}
-
-AnalysisResult check_input(const std::string& text) {
-  AnalysisResult result;
-  try {
-    std::string inp_text = text;
-    std::vector<std::string> line_paths;
-    const bool json = Looks_Like_Json(text);
-    if (json) {
-      const ConversionResult c = Json_To_Inp_Text(text, &line_paths);
-      if (c.status != 0) return Json_Input_Refused(c);
-      inp_text = c.text;
-    }
-    auto run = std::make_unique<Run>();
-    run->input.content = inp_text;
-    Read_And_Echo_Input(*run);
-    const std::int32_t status = run->rc.status;
-    if (status == 0) return result;
-    end_open_line(run->rc.report);
-    end_open_line(run->rc.messages);
-    const bool input = status >= 101 && status <= 199;
-    result.outcome = input ? Outcome::InputError : Outcome::OtherFatal;
-    result.status = result.result = status;
-    result.error_number = input ? status - 100 : 0;
-    result.error_code = std::string(run->rc.error_code.data());
-    result.error_text = Error_Text(run->rc.report.text, run->rc.messages.text);
-    if (json) result.error_path = Input_Error_Path(result, inp_text, line_paths);
-    return result;
-  } catch (const std::exception& e) {
-    result.outcome = Outcome::OtherFatal;
-    result.status = result.result = 300;
-    result.error_text = std::string("The input could not be checked: ") + e.what();
-    return result;
-  }
 }
 
 } // namespace kavro::api

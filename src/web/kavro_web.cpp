@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "api/api_guard.h"
 #include "api/input_json.h"
 #include "kavro/analysis.h"
 #include "web/web_errors.h"
@@ -29,10 +30,6 @@ Json Error_Object(const std::string& path, std::int32_t number, const std::strin
                   const std::string& text) {
   return Json{{"path", path}, {"number", number}, {"code", code}, {"text", text}};
 }
-
-// Status of a run stopped by an exception in the module itself: a fatal stop that is neither an
-// input nor a runtime error, as for a failed conversion.
-constexpr std::int32_t kFailedStatus = 300;
 
 struct WebRunOptions {
   bool report = false;
@@ -136,12 +133,9 @@ std::string Why(const std::exception* e) {
          (e != nullptr ? e->what() : "unknown exception");
 }
 
+// Runtime error 83, as the library reports an exception that reaches it.
 std::string Run_Failed(const std::exception* e) {
-  api::AnalysisResult failed;
-  failed.outcome = api::Outcome::OtherFatal;
-  failed.status = failed.result = kFailedStatus;
-  failed.error_text = Why(e);
-  return With_Page_Keys(api::results_to_json(failed), "[]", nullptr);
+  return With_Page_Keys(api::results_to_json(api::Exception_Result(Why(e))), "[]", nullptr);
 }
 
 std::string Convert_Failed(const std::exception* e) {
@@ -152,7 +146,7 @@ std::string Validate_Failed(const std::exception* e) {
   return Dump(Json::array({Error_Object("", 0, "", Why(e))}));
 }
 
-template <class Body, class Failed> std::string Guarded(Body body, Failed failed) {
+template <class Body, class Failed> std::string Without_Exceptions(Body body, Failed failed) {
   try {
     return body();
   } catch (const std::exception& e) {
@@ -163,15 +157,15 @@ template <class Body, class Failed> std::string Guarded(Body body, Failed failed
 }
 
 std::string Guarded_Run(const std::string& input_text, const std::string& options_text) {
-  return Guarded([&] { return Run(input_text, options_text); }, Run_Failed);
+  return Without_Exceptions([&] { return Run(input_text, options_text); }, Run_Failed);
 }
 
 std::string Guarded_Convert(const std::string& text, const std::string& to) {
-  return Guarded([&] { return Convert(text, to); }, Convert_Failed);
+  return Without_Exceptions([&] { return Convert(text, to); }, Convert_Failed);
 }
 
 std::string Guarded_Validate(const std::string& input_text) {
-  return Guarded([&] { return Validate(input_text); }, Validate_Failed);
+  return Without_Exceptions([&] { return Validate(input_text); }, Validate_Failed);
 }
 
 } // namespace
