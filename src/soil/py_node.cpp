@@ -11,22 +11,30 @@ namespace kavro {
 
 PyNode Build_PY_Node(const Run& run, int j, int m) {
   const SoilState& st = run.soil;
-  const NodeArrays& nodes = run.nodes;
+  const double s = run.nodes.s[m];
+  // In print mode the distance array holds the output depths, which serve as both.
+  const double x = st.b_PrintMode ? s : run.nodes.x[m];
+  return Build_PY_Node_With(run, j, m, s, x, fn_Pile_Diameter_At(run.data, s),
+                            fn_pMultiplier(run, s), fn_yMultiplier(run, s));
+}
+
+PyNode Build_PY_Node_With(const Run& run, int j, int m, double s, double x, double b, double pm,
+                          double ym) {
+  const SoilState& st = run.soil;
   PyNode node;
   node.j = j;
   node.m = m;
   node.first = st.i_FirstNode;
   node.last = st.i_LastNode;
   node.b_PrintMode = st.b_PrintMode;
-  node.s = nodes.s[m];
-  // In print mode the distance array holds the output depths, which serve as both.
-  node.x = st.b_PrintMode ? nodes.s[m] : nodes.x[m];
+  node.s = s;
+  node.x = x;
   node.xg = node.x - run.data.soil.Xgs;
-  node.b = fn_Pile_Diameter_At(run.data, node.s);
-  node.pm = fn_pMultiplier(run, node.s);
-  node.ym = fn_yMultiplier(run, node.s);
-  node.y = nodes.y[m];
-  node.ys = nodes.ys[m];
+  node.b = b;
+  node.pm = pm;
+  node.ym = ym;
+  node.y = run.nodes.y[m];
+  node.ys = run.nodes.ys[m];
   return node;
 }
 

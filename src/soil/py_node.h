@@ -51,6 +51,11 @@ struct PyCurve {
 // Node context of node m of layer j, in the current mode.
 PyNode Build_PY_Node(const Run& run, int j, int m);
 
+// The same context from the position s along the pile, the depth x, the diameter b and the p- and
+// y-multipliers already known (kept from an earlier pass of the solution).
+PyNode Build_PY_Node_With(const Run& run, int j, int m, double s, double x, double b, double pm,
+                          double ym);
+
 // Depth entered in the criterion's formulas: the depth below the ground surface in the first
 // layer and below rock; elsewhere measured from the layer's equivalent top, which is computed at
 // the layer's first node from the parameters the criterion found there. When layer 1 or 2 ends

@@ -476,22 +476,7 @@ const PyNodeParameters* Kept_Parameters(const Run& run, int j, int m, SoftClayKi
 // print grid is left alone, which saves clearing it at every node).
 bool Soft_Clay_Kept_Node(Run& run, const PyNodeParameters& k, int j, int m, SoftClayKind kind,
                          SoftClayCurve& sc, PreviousNode& previous) {
-  const SoilState& st = run.soil;
-  const NodeArrays& nodes = run.nodes;
-  PyNode node;
-  node.j = j;
-  node.m = m;
-  node.first = st.i_FirstNode;
-  node.last = st.i_LastNode;
-  node.s = k.s;
-  node.x = k.x;
-  node.xg = node.x - run.data.soil.Xgs;
-  node.b = k.b;
-  node.pm = k.pm;
-  node.ym = k.ym;
-  node.y = nodes.y[m];
-  node.ys = nodes.ys[m];
-
+  const PyNode node = Build_PY_Node_With(run, j, m, k.s, k.x, k.b, k.pm, k.ym);
   run.soil.b_AtNode = k.b_AtNode;
   run.soil.b_AtTip = k.b_AtTip;
   if (!k.b_AtNode) Check_Cohesion_Range(run, k.c);
